@@ -1,0 +1,145 @@
+#include "DbfDate.h"
+
+#include <cstdio>
+
+namespace vardel {
+
+namespace {
+
+// Julian day number of a Gregorian date (Fliegel and Van Flandern).
+int32_t julianDay(int y, int m, int d)
+{
+    int a = (14 - m) / 12;
+    int yy = y + 4800 - a;
+    int mm = m + 12 * a - 3;
+    return d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
+}
+
+bool parseDigits(const char* text, int count, int& value)
+{
+    value = 0;
+    for (int i = 0; i < count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+bool isValidDate(int year, int month, int day)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
+        return false;
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    int days = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+    return day <= days;
+}
+
+DbfDate DbfDate::fromYmd(int year, int month, int day)
+{
+    if (!isValidDate(year, month, day))
+        return DbfDate();
+    return DbfDate(julianDay(year, month, day));
+}
+
+DbfDate DbfDate::fromDtos(const char* text)
+{
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    if (!parseDigits(text, 4, y) || !parseDigits(text + 4, 2, m) || !parseDigits(text + 6, 2, d))
+        return DbfDate();
+    return fromYmd(y, m, d);
+}
+
+DbfDate DbfDate::fromText(const std::string& text)
+{
+    int m = 0;
+    int d = 0;
+    int y = 0;
+    int used = 0;
+    if (std::sscanf(text.c_str(), " %d/%d/%d%n", &m, &d, &y, &used) != 3)
+        return DbfDate();
+    for (std::size_t i = static_cast<std::size_t>(used); i < text.size(); ++i) {
+        if (text[i] != ' ')
+            return DbfDate();
+    }
+    if (y < 100)
+        y += y >= 50 ? 1900 : 2000;
+    return fromYmd(y, m, d);
+}
+
+void DbfDate::toYmd(int& year, int& month, int& day) const
+{
+    int32_t a = day_ + 32044;
+    int32_t b = (4 * a + 3) / 146097;
+    int32_t c = a - 146097 * b / 4;
+    int32_t d = (4 * c + 3) / 1461;
+    int32_t e = c - 1461 * d / 4;
+    int32_t m = (5 * e + 2) / 153;
+    day = e - (153 * m + 2) / 5 + 1;
+    month = m + 3 - 12 * (m / 10);
+    year = 100 * b + d - 4800 + m / 10;
+}
+
+int DbfDate::year() const
+{
+    int y = 0, m = 0, d = 0;
+    if (isEmpty())
+        return 0;
+    toYmd(y, m, d);
+    return y;
+}
+
+int DbfDate::month() const
+{
+    int y = 0, m = 0, d = 0;
+    if (isEmpty())
+        return 0;
+    toYmd(y, m, d);
+    return m;
+}
+
+int DbfDate::day() const
+{
+    int y = 0, m = 0, d = 0;
+    if (isEmpty())
+        return 0;
+    toYmd(y, m, d);
+    return d;
+}
+
+int DbfDate::dayOfWeek() const
+{
+    if (isEmpty())
+        return 0;
+    // Julian day 0 was a Monday.
+    return static_cast<int>((day_ + 1) % 7) + 1;
+}
+
+std::string DbfDate::dtos() const
+{
+    if (isEmpty())
+        return std::string(8, ' ');
+    int y = 0, m = 0, d = 0;
+    toYmd(y, m, d);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", y, m, d);
+    return text;
+}
+
+std::string DbfDate::toText() const
+{
+    if (isEmpty())
+        return "  /  /    ";
+    int y = 0, m = 0, d = 0;
+    toYmd(y, m, d);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", m, d, y);
+    return text;
+}
+
+}  // namespace vardel

@@ -1,0 +1,139 @@
+#include "FieldCodec.h"
+
+#include "NumberText.h"
+
+#include <cstring>
+
+namespace vardel::field_codec {
+
+namespace {
+
+void fill(char* record, const FieldInfo& field, char c)
+{
+    std::memset(record + field.offset, c, static_cast<std::size_t>(field.length));
+}
+
+bool isNumeric(const FieldInfo& field)
+{
+    return field.type == 'N' || field.type == 'F';
+}
+
+void putPadded(char* record, const FieldInfo& field, std::string_view text)
+{
+    std::size_t width = static_cast<std::size_t>(field.length);
+    std::size_t n = std::min(width, text.size());
+    std::memcpy(record + field.offset, text.data(), n);
+    std::memset(record + field.offset + n, ' ', width - n);
+}
+
+}  // namespace
+
+std::string_view rawText(const char* record, const FieldInfo& field)
+{
+    return std::string_view(record + field.offset, static_cast<std::size_t>(field.length));
+}
+
+std::string getString(const char* record, const FieldInfo& field)
+{
+    std::string_view text = rawText(record, field);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+double getNumber(const char* record, const FieldInfo& field)
+{
+    return parseStoredNumber(rawText(record, field));
+}
+
+int32_t getInteger(const char* record, const FieldInfo& field)
+{
+    return parseStoredInteger(rawText(record, field));
+}
+
+bool getBool(const char* record, const FieldInfo& field)
+{
+    char c = record[field.offset];
+    return c == 'T' || c == 't' || c == 'Y' || c == 'y';
+}
+
+DbfDate getDate(const char* record, const FieldInfo& field)
+{
+    if (field.length < 8)
+        return DbfDate();
+    return DbfDate::fromDtos(record + field.offset);
+}
+
+std::string getFieldText(const char* record, const FieldInfo& field)
+{
+    std::string text;
+    switch (field.type) {
+    case 'N':
+    case 'F':
+        text = plainNumberText(getNumber(record, field), field.decimals);
+        if (text.size() < static_cast<std::size_t>(field.length))
+            text.insert(0, static_cast<std::size_t>(field.length) - text.size(), ' ');
+        return text;
+    case 'L': return getBool(record, field) ? "T" : "F";
+    case 'D': return getDate(record, field).toText();
+    default: return std::string(rawText(record, field));
+    }
+}
+
+void putText(char* record, const FieldInfo& field, std::string_view text)
+{
+    switch (field.type) {
+    case 'N':
+    case 'F': putNumber(record, field, parseStoredNumber(text)); return;
+    case 'L': {
+        char c = text.empty() ? 'F' : text.front();
+        putBool(record, field, c == 'T' || c == 't' || c == 'Y' || c == 'y');
+        return;
+    }
+    case 'D': {
+        std::string value(text);
+        DbfDate date = value.size() == 8 && value.find('/') == std::string::npos
+                           ? DbfDate::fromDtos(value.c_str())
+                           : DbfDate::fromText(value);
+        putDate(record, field, date);
+        return;
+    }
+    default: putPadded(record, field, text);
+    }
+}
+
+void putNumber(char* record, const FieldInfo& field, double value)
+{
+    if (isNumeric(field)) {
+        formatNumberInto(value, field.length, field.decimals, record + field.offset);
+        return;
+    }
+    putPadded(record, field, plainNumberText(value, 10));
+}
+
+void putBool(char* record, const FieldInfo& field, bool value)
+{
+    if (field.type == 'L') {
+        record[field.offset] = value ? 'T' : 'F';
+        return;
+    }
+    putPadded(record, field, value ? "T" : "F");
+}
+
+void putDate(char* record, const FieldInfo& field, DbfDate value)
+{
+    if (field.type == 'D') {
+        putPadded(record, field, value.dtos());
+        return;
+    }
+    putPadded(record, field, value.isEmpty() ? std::string() : value.toText());
+}
+
+void clear(char* record, const FieldInfo& field)
+{
+    // A blank record as dBase appends it: every byte a blank, which reads as empty text, 0,
+    // false and the empty date.
+    fill(record, field, ' ');
+}
+
+}  // namespace vardel::field_codec

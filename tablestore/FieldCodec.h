@@ -1,0 +1,35 @@
+#pragma once
+
+#include "DbfDate.h"
+#include "FieldInfo.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vardel {
+
+// Reading and writing one field of a record buffer (memory code page), as a table file stores it.
+namespace field_codec {
+
+std::string_view rawText(const char* record, const FieldInfo& field);  // full width, as stored
+std::string getString(const char* record, const FieldInfo& field);      // trailing blanks removed
+double getNumber(const char* record, const FieldInfo& field);           // blank or unparsable: 0
+int32_t getInteger(const char* record, const FieldInfo& field);
+bool getBool(const char* record, const FieldInfo& field);  // T, t, Y, y
+DbfDate getDate(const char* record, const FieldInfo& field);
+// The field as text of its full width: C padded; N the plain value right-aligned; L "T"/"F";
+// D "MM/DD/YYYY" or "  /  /    ".
+std::string getFieldText(const char* record, const FieldInfo& field);
+
+// Text put into a field of any type: C cut and padded; N parsed and formatted; L true for
+// T/t/Y/y; D from "MM/DD/YYYY" or "YYYYMMDD".
+void putText(char* record, const FieldInfo& field, std::string_view text);
+void putNumber(char* record, const FieldInfo& field, double value);
+void putBool(char* record, const FieldInfo& field, bool value);
+void putDate(char* record, const FieldInfo& field, DbfDate value);
+void clear(char* record, const FieldInfo& field);  // all blanks: empty text, 0, false, empty date
+
+}  // namespace field_codec
+
+}  // namespace vardel
