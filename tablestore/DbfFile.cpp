@@ -221,6 +221,12 @@ void DbfFile::translateToMemory(char* record) const
 
 void DbfFile::readRecordInto(uint32_t n, char* out)
 {
+    readStoredRecord(n, out);
+    translateToMemory(out);
+}
+
+void DbfFile::readStoredRecord(uint32_t n, char* out)
+{
     checkRecordNumber(n, "GetDbfRecord");
     std::size_t got = 0;
     try {
@@ -230,7 +236,24 @@ void DbfFile::readRecordInto(uint32_t n, char* out)
     }
     if (got < recordLength())
         raiseTableError(err::kUnexpectedEof, "Error reading " + name() + " [GetDbfRecord]");
-    translateToMemory(out);
+}
+
+uint32_t DbfFile::appendStored(const char* stored)
+{
+    std::memcpy(buffer_.data(), stored, recordLength());
+    translateToMemory(buffer_.data());
+    // Written from the stored bytes themselves, so text the memory code page lacks survives.
+    const CodePageTranslator* translator = options_.translator;
+    options_.translator = nullptr;
+    uint32_t n = 0;
+    try {
+        n = writeRecordFrom(recordCount() + 1, stored);
+    } catch (...) {
+        options_.translator = translator;
+        throw;
+    }
+    options_.translator = translator;
+    return n;
 }
 
 void DbfFile::readRecord(uint32_t n)

@@ -70,6 +70,11 @@ public:
     // Writes `record` (memory code page) as record n without touching the buffer.
     uint32_t writeRecordFrom(uint32_t n, const char* record);
 
+    // Record n exactly as stored (untranslated), recordLength bytes.
+    void readStoredRecord(uint32_t n, char* out);
+    // Appends a record given as stored bytes and loads it into the buffer; returns its number.
+    uint32_t appendStored(const char* stored);
+
     // Stored bytes, untranslated, of a field of a record (field 0: the deletion flag).
     std::string peek(int fieldNumber, uint32_t n);
     void poke(const std::string& stored, int fieldNumber, uint32_t n);
