@@ -1,5 +1,6 @@
 #include "CodePage.h"
 
+#include <cstring>
 #include <memory>
 
 namespace vardel {
@@ -141,7 +142,17 @@ CodePageTranslator::Table CodePageTranslator::build(const CodePage& from, const 
 void CodePageTranslator::apply(const Table& table, char* text, std::size_t length)
 {
     auto* bytes = reinterpret_cast<unsigned char*>(text);
-    for (std::size_t i = 0; i < length; ++i)
+    std::size_t i = 0;
+    // Plain ASCII, most of any record, is the same in both pages: skip it eight bytes at a time.
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        if ((word & 0x8080808080808080ULL) == 0)
+            continue;
+        for (std::size_t k = i; k < i + 8; ++k)
+            bytes[k] = table[bytes[k]];
+    }
+    for (; i < length; ++i)
         bytes[i] = table[bytes[i]];
 }
 

@@ -15,17 +15,6 @@ int32_t julianDay(int y, int m, int d)
     return d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
 }
 
-bool parseDigits(const char* text, int count, int& value)
-{
-    value = 0;
-    for (int i = 0; i < count; ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-        value = value * 10 + (text[i] - '0');
-    }
-    return true;
-}
-
 }  // namespace
 
 bool isValidDate(int year, int month, int day)
@@ -47,11 +36,15 @@ DbfDate DbfDate::fromYmd(int year, int month, int day)
 
 DbfDate DbfDate::fromDtos(const char* text)
 {
-    int y = 0;
-    int m = 0;
-    int d = 0;
-    if (!parseDigits(text, 4, y) || !parseDigits(text + 4, 2, m) || !parseDigits(text + 6, 2, d))
-        return DbfDate();
+    int digits[8];
+    for (int i = 0; i < 8; ++i) {
+        digits[i] = text[i] - '0';
+        if (digits[i] < 0 || digits[i] > 9)
+            return DbfDate();
+    }
+    int y = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
+    int m = digits[4] * 10 + digits[5];
+    int d = digits[6] * 10 + digits[7];
     return fromYmd(y, m, d);
 }
 
@@ -126,7 +119,7 @@ std::string DbfDate::dtos() const
         return std::string(8, ' ');
     int y = 0, m = 0, d = 0;
     toYmd(y, m, d);
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d%02d%02d", y, m, d);
     return text;
 }
@@ -137,7 +130,7 @@ std::string DbfDate::toText() const
         return "  /  /    ";
     int y = 0, m = 0, d = 0;
     toYmd(y, m, d);
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%02d/%02d/%04d", m, d, y);
     return text;
 }

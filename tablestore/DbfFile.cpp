@@ -87,6 +87,8 @@ void DbfFile::open(const std::filesystem::path& path, const OpenOptions& options
 {
     if (file_)
         close();
+    dropReadAhead();
+    lastRead_ = 0;
     path_ = path;
     options_ = options;
     OpenMode mode = options.readOnly ? OpenMode::ReadOnly : OpenMode::ReadWrite;
@@ -225,9 +227,42 @@ void DbfFile::readRecordInto(uint32_t n, char* out)
     translateToMemory(out);
 }
 
+// Serves record n from the read-ahead block, filling the block when n follows the record read
+// before. Only for exclusive tables: nobody else can change the file under the block.
+bool DbfFile::readAhead(uint32_t n, char* out)
+{
+    const std::size_t length = recordLength();
+    bool sequential = n == lastRead_ + 1;
+    lastRead_ = n;
+    if (!options_.exclusive)
+        return false;
+    if (n < readAheadFirst_ || n >= readAheadFirst_ + readAheadCount_) {
+        if (!sequential)
+            return false;
+        constexpr std::size_t kBlockBytes = 64 * 1024;
+        const uint32_t wanted = std::min<uint32_t>(static_cast<uint32_t>(std::max<std::size_t>(1, kBlockBytes / length)),
+                                                   count_ - n + 1);
+        readAhead_.resize(wanted * length);
+        std::size_t got = 0;
+        try {
+            got = file_->readAt(recordOffset(n), readAhead_.data(), readAhead_.size());
+        } catch (const IoError& e) {
+            raiseTableError(e.code, "Error reading " + name() + " [GetDbfRecord]");
+        }
+        readAheadFirst_ = n;
+        readAheadCount_ = static_cast<uint32_t>(got / length);
+        if (readAheadCount_ == 0)
+            return false;
+    }
+    std::memcpy(out, readAhead_.data() + static_cast<std::size_t>(n - readAheadFirst_) * length, length);
+    return true;
+}
+
 void DbfFile::readStoredRecord(uint32_t n, char* out)
 {
     checkRecordNumber(n, "GetDbfRecord");
+    if (readAhead(n, out))
+        return;
     std::size_t got = 0;
     try {
         got = file_->readAt(recordOffset(n), out, recordLength());
@@ -279,6 +314,7 @@ uint32_t DbfFile::writeRecordFrom(uint32_t n, const char* record)
     bool append = n > count || n == 0;
     if (append)
         n = count + 1;
+    dropReadAhead();
     std::memcpy(scratch_.data(), record, recordLength());
     if (options_.translator)
         options_.translator->toStorage(scratch_.data() + 1, recordLength() - 1u);
@@ -326,6 +362,7 @@ void DbfFile::poke(const std::string& stored, int fieldNumber, uint32_t n)
         raiseTableError(err::kInvalidParameter, "Field " + std::to_string(fieldNumber) + " of " + name() + " [Poke]");
     int offset = fieldNumber == 0 ? 0 : fields_[static_cast<std::size_t>(fieldNumber - 1)].offset;
     std::size_t length = fieldNumber == 0 ? 1u : static_cast<std::size_t>(fields_[static_cast<std::size_t>(fieldNumber - 1)].length);
+    dropReadAhead();
     std::string bytes = stored.substr(0, length);
     bytes.resize(length, ' ');
     try {
@@ -374,6 +411,7 @@ std::unique_ptr<SequentialReader> DbfFile::sequentialReader()
 
 void DbfFile::reopen()
 {
+    dropReadAhead();
     file_.reset();
     OpenOptions options = options_;
     open(path_, options);
@@ -435,6 +473,7 @@ uint32_t DbfFile::pack()
 void DbfFile::zap()
 {
     holdExclusively("Zap");
+    dropReadAhead();
     try {
         file_->truncate(headerLength());
         char eof = kEndOfFile;

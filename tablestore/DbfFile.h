@@ -92,6 +92,8 @@ public:
 private:
     void readHeader();
     void checkRecordNumber(uint32_t n, const char* command);
+    bool readAhead(uint32_t n, char* out);
+    void dropReadAhead() { readAheadCount_ = 0; }
     uint64_t recordOffset(uint32_t n) const;
     void writePrologue();
     void reopen();
@@ -105,6 +107,11 @@ private:
     FieldSchema fields_;
     std::vector<char> buffer_;
     std::vector<char> scratch_;
+    // Records read ahead when a table open exclusively is read in order; any write drops them.
+    std::vector<char> readAhead_;
+    uint32_t readAheadFirst_ = 0;
+    uint32_t readAheadCount_ = 0;
+    uint32_t lastRead_ = 0;
     uint32_t count_ = 0;
     Dirty dirty_ = Dirty::Clean;
 };

@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 
+#include <bit>
 #include <cstring>
 
 namespace vardel::field_codec {
@@ -28,17 +29,35 @@ void putPadded(char* record, const FieldInfo& field, std::string_view text)
 
 }  // namespace
 
-std::string_view rawText(const char* record, const FieldInfo& field)
+std::string_view trimmedText(const char* record, const FieldInfo& field)
 {
-    return std::string_view(record + field.offset, static_cast<std::size_t>(field.length));
+    static_assert(std::endian::native == std::endian::little);
+    constexpr uint64_t kBlanks = 0x2020202020202020ULL;
+    const char* begin = record + field.offset;
+    std::size_t n = static_cast<std::size_t>(field.length);
+    // Eight bytes at a time from the end: the last bytes sit in the word's high end, so the
+    // leading zero bits of (word ^ blanks) count the trailing blanks.
+    while (n > 0) {
+        std::size_t take = std::min<std::size_t>(n, 8);
+        uint64_t word = kBlanks;
+        std::memcpy(reinterpret_cast<char*>(&word) + (8 - take), begin + n - take, take);
+        uint64_t differs = word ^ kBlanks;
+        if (differs == 0) {
+            n -= take;
+            continue;
+        }
+        n -= static_cast<std::size_t>(std::countl_zero(differs) / 8);
+        break;
+    }
+    // Some writers pad with NULs.
+    while (n > 0 && (begin[n - 1] == ' ' || begin[n - 1] == '\0'))
+        --n;
+    return std::string_view(begin, n);
 }
 
 std::string getString(const char* record, const FieldInfo& field)
 {
-    std::string_view text = rawText(record, field);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
-        text.remove_suffix(1);
-    return std::string(text);
+    return std::string(trimmedText(record, field));
 }
 
 double getNumber(const char* record, const FieldInfo& field)
@@ -49,12 +68,6 @@ double getNumber(const char* record, const FieldInfo& field)
 int32_t getInteger(const char* record, const FieldInfo& field)
 {
     return parseStoredInteger(rawText(record, field));
-}
-
-bool getBool(const char* record, const FieldInfo& field)
-{
-    char c = record[field.offset];
-    return c == 'T' || c == 't' || c == 'Y' || c == 'y';
 }
 
 DbfDate getDate(const char* record, const FieldInfo& field)

@@ -12,11 +12,22 @@ namespace vardel {
 // Reading and writing one field of a record buffer (memory code page), as a table file stores it.
 namespace field_codec {
 
-std::string_view rawText(const char* record, const FieldInfo& field);  // full width, as stored
+// Full width, as stored.
+inline std::string_view rawText(const char* record, const FieldInfo& field)
+{
+    return std::string_view(record + field.offset, static_cast<std::size_t>(field.length));
+}
+// The text without its trailing blanks (or NULs), without copying.
+std::string_view trimmedText(const char* record, const FieldInfo& field);
 std::string getString(const char* record, const FieldInfo& field);      // trailing blanks removed
 double getNumber(const char* record, const FieldInfo& field);           // blank or unparsable: 0
 int32_t getInteger(const char* record, const FieldInfo& field);
-bool getBool(const char* record, const FieldInfo& field);  // T, t, Y, y
+// T, t, Y, y are true.
+inline bool getBool(const char* record, const FieldInfo& field)
+{
+    char c = record[field.offset];
+    return c == 'T' || c == 't' || c == 'Y' || c == 'y';
+}
 DbfDate getDate(const char* record, const FieldInfo& field);
 // The field as text of its full width: C padded; N the plain value right-aligned; L "T"/"F";
 // D "MM/DD/YYYY" or "  /  /    ".
