@@ -46,7 +46,10 @@ std::string describe(const Token& token)
 {
     if (token.kind == TokenKind::End)
         return "end of expression";
-    return "'" + std::string(token.text) + "'";
+    std::string quoted(1, '\'');
+    quoted.append(token.text);
+    quoted.push_back('\'');
+    return quoted;
 }
 
 std::string upperName(std::string_view name)

@@ -36,18 +36,17 @@ std::string_view trimmedText(const char* record, const FieldInfo& field)
     const char* begin = record + field.offset;
     std::size_t n = static_cast<std::size_t>(field.length);
     // Eight bytes at a time from the end: the last bytes sit in the word's high end, so the
-    // leading zero bits of (word ^ blanks) count the trailing blanks.
-    while (n > 0) {
-        std::size_t take = std::min<std::size_t>(n, 8);
-        uint64_t word = kBlanks;
-        std::memcpy(reinterpret_cast<char*>(&word) + (8 - take), begin + n - take, take);
+    // leading zero bits of (word ^ blanks) count the trailing blanks. Shorter rests go bytewise
+    // below (a partial word would stall the load).
+    while (n >= 8) {
+        uint64_t word;
+        std::memcpy(&word, begin + n - 8, 8);
         uint64_t differs = word ^ kBlanks;
-        if (differs == 0) {
-            n -= take;
-            continue;
+        if (differs != 0) {
+            n -= static_cast<std::size_t>(std::countl_zero(differs) / 8);
+            break;
         }
-        n -= static_cast<std::size_t>(std::countl_zero(differs) / 8);
-        break;
+        n -= 8;
     }
     // Some writers pad with NULs.
     while (n > 0 && (begin[n - 1] == ' ' || begin[n - 1] == '\0'))

@@ -31,12 +31,15 @@ void copyConverted(const char* from, const FieldInfo& source, char* to, const Fi
 {
     std::string text;
     switch (source.type) {
-    case 'D':
-        text = target.type == 'D' ? field_codec::getDate(from, source).dtos()
-                                  : field_codec::getDate(from, source).isEmpty() ? std::string()
-                                                                                 : field_codec::getDate(from, source).toText();
+    case 'D': {
+        DbfDate date = field_codec::getDate(from, source);
+        if (target.type == 'D')
+            text = date.dtos();
+        else if (!date.isEmpty())
+            text = date.toText();
         break;
-    case 'L': text = field_codec::getBool(from, source) ? "T" : "F"; break;
+    }
+    case 'L': text.assign(1, field_codec::getBool(from, source) ? 'T' : 'F'); break;
     case 'N':
     case 'F':
         if (target.type == 'N' || target.type == 'F') {
