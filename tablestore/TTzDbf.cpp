@@ -255,6 +255,7 @@ void TTzDbf::PutFieldText(const std::string& fieldName, const std::string& value
     requireOpen("PutFieldText");
     const FieldInfo& field = fieldNamed(fieldName);
     beginEdit();
+    modified_ = true;
     field_codec::putText(file_.buffer(), field, value);
     fieldChanged();
 }
@@ -264,6 +265,7 @@ void TTzDbf::PutFieldBool(const std::string& fieldName, bool value)
     requireOpen("PutFieldBool");
     const FieldInfo& field = fieldNamed(fieldName);
     beginEdit();
+    modified_ = true;
     field_codec::putBool(file_.buffer(), field, value);
     fieldChanged();
 }
@@ -273,6 +275,7 @@ void TTzDbf::PutFieldInteger(const std::string& fieldName, int32_t value)
     requireOpen("PutFieldInteger");
     const FieldInfo& field = fieldNamed(fieldName);
     beginEdit();
+    modified_ = true;
     field_codec::putNumber(file_.buffer(), field, value);
     fieldChanged();
 }
@@ -282,6 +285,7 @@ void TTzDbf::PutFieldFloat(const std::string& fieldName, double value)
     requireOpen("PutFieldFloat");
     const FieldInfo& field = fieldNamed(fieldName);
     beginEdit();
+    modified_ = true;
     field_codec::putNumber(file_.buffer(), field, value);
     fieldChanged();
 }
@@ -291,6 +295,7 @@ void TTzDbf::PutFieldDate(const std::string& fieldName, DbfDate value)
     requireOpen("PutFieldDate");
     const FieldInfo& field = fieldNamed(fieldName);
     beginEdit();
+    modified_ = true;
     field_codec::putDate(file_.buffer(), field, value);
     fieldChanged();
 }

@@ -363,5 +363,24 @@ TEST(TTzDbfCreateTest, MissingFileThatCannotBeCreatedFailsTheOpen)
     FileSystem::install(nullptr);
 }
 
+TEST_F(TTzDbfTest, MovingWhileEditingPostsButABlankedBufferIsDropped)
+{
+    add("00001", "Ann", "A");
+    add("00002", "Bob", "B");
+    table.Go(1);
+    table.Edit();
+    table.PutFieldText("first", "Amy");
+    table.Skip(1);  // leaves edit state the way the data set does: the change is posted
+    EXPECT_EQ(table.State(), DataSetState::Browse);
+    table.Go(1);
+    EXPECT_EQ(table.GetFieldString("first"), "Amy");
+
+    table.ClearRecord();
+    table.PutFieldText("first", "Never");
+    table.First();  // a record begun with ClearRecord is not written over the current one
+    EXPECT_EQ(table.GetFieldString("first"), "Amy");
+    EXPECT_EQ(table.RecordCount(), 2u);
+}
+
 }  // namespace
 }  // namespace vardel
