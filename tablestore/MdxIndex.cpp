@@ -34,7 +34,7 @@ MdxIndex::MdxIndex() = default;
 MdxIndex::~MdxIndex() = default;
 
 void MdxIndex::open(const std::filesystem::path& path, const FieldSchema& schema,
-                    const CodePageTranslator* translator)
+                    const CodePageTranslator* translator, bool readOnly)
 {
     close();
     path_ = path;
@@ -43,7 +43,7 @@ void MdxIndex::open(const std::filesystem::path& path, const FieldSchema& schema
     if (!fs.exists(path))
         raiseTableError(err::kFileNotFound, "SetIndexTo(" + name() + ")");
     try {
-        file_ = fs.open(path, OpenMode::ReadWrite);
+        file_ = fs.open(path, readOnly ? OpenMode::ReadOnly : OpenMode::ReadWrite);
     } catch (const IoError& e) {
         raiseTableError(e.code, "SetIndexTo(" + name() + ")");
     }

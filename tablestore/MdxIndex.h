@@ -32,8 +32,10 @@ public:
     MdxIndex(const MdxIndex&) = delete;
     MdxIndex& operator=(const MdxIndex&) = delete;
 
-    // Opens and checks an index file; key expressions are parsed against `schema`.
-    void open(const std::filesystem::path& path, const FieldSchema& schema, const CodePageTranslator* translator);
+    // Opens and checks an index file; key expressions are parsed against `schema`. A read-only
+    // index (for a read-only table) raises on any key change.
+    void open(const std::filesystem::path& path, const FieldSchema& schema, const CodePageTranslator* translator,
+              bool readOnly = false);
     void close();
     bool isOpen() const { return file_ != nullptr; }
     const std::filesystem::path& path() const { return path_; }

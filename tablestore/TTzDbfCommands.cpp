@@ -96,7 +96,7 @@ bool TTzDbf::SetIndexTo(const std::string& indexFileName)
     cursor_.reset();
     tag_ = -1;
     currentKey_.clear();
-    index_.open(indexPathFor(indexFileName), file_.fields(), file_.translator());
+    index_.open(indexPathFor(indexFileName), file_.fields(), file_.translator(), file_.readOnly());
     return true;
 }
 
