@@ -1,0 +1,71 @@
+#include "NumberRules.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace vardel {
+
+namespace {
+
+std::string withoutLeading(std::string text, const char* characters)
+{
+    std::size_t first = text.find_first_not_of(characters);
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// Cuts the text at the first blank or the first character outside `allowed`.
+std::string cutAtFirstOther(const std::string& text, const std::string& allowed)
+{
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != ' ' && allowed.find(text[end]) != std::string::npos)
+        ++end;
+    return text.substr(0, end);
+}
+
+std::string withoutAll(std::string text, char c)
+{
+    std::erase(text, c);
+    return text;
+}
+
+}  // namespace
+
+double decimalTextToNumber(const std::string& text)
+{
+    std::string rest = withoutLeading(withoutAll(text, '$'), " +");
+    bool negative = !rest.empty() && rest.front() == '-';
+    if (negative)
+        rest.erase(0, 1);
+    rest = withoutAll(cutAtFirstOther(rest, "0123456789-.,"), ',');
+    if (!rest.empty() && rest.front() == '.')
+        rest.insert(0, "0");
+    double value = 0;
+    auto result = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        value = 0;
+    return negative ? -value : value;
+}
+
+int wholeNumberFromText(const std::string& text)
+{
+    std::string rest = withoutLeading(text, " ");
+    if (!rest.empty() && rest.front() == '+')
+        rest = withoutLeading(rest.substr(1), " ");
+    rest = withoutAll(rest, ',');
+    if (std::size_t dollar = rest.find('$'); dollar != std::string::npos)
+        rest.erase(dollar, 1);
+    rest = cutAtFirstOther(rest, "0123456789-");
+    long long value = 0;
+    auto result = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        value = !rest.empty() && rest.front() == '-' ? -32768 : 32767;
+    else if (result.ec != std::errc())
+        value = 0;
+    if (value < -32768)
+        return -32768;
+    if (value > 32767)
+        return 32767;
+    return static_cast<int>(value);
+}
+
+}  // namespace vardel

@@ -1,0 +1,309 @@
+// Field lists and index tags of the program-wide work tables in pgmdata/, rebuilt for each task.
+
+#include "CatalogParts.h"
+
+namespace vardel::catalog_parts {
+
+namespace {
+
+TableDefinition vgateTable()
+{
+    return {
+        .component = "Vgate",
+        .folder = TableFolder::PgmData,
+        .fileName = "vGate5.dbf",
+        .indexBase = "vGate5",
+        .initialOrder = "RunKey",
+        .fields =
+            {
+                "day, C, 1, 0",    "trial, C, 1, 0",      "ring, C, 1, 0",     "db_key, C, 4, 0",
+                "runkey, C, 2, 0", "arm, C, 5, 0",        "breed, C, 25, 0",   "callname, C, 15, 0",
+                "first, C, 22, 0", "last, C, 30, 0",      "handler, C, 30, 0", "deepchest, L, 1, 0",
+                "giant, L, 1, 0",  "classname, C, 12, 0", "htdiv, C, 5, 0",    "dogname, C, 40, 0",
+                "vet, L, 1, 0",    "jmpsort, C, 2, 0",    "crawl, C, 2, 0",
+            },
+        .tags =
+            {
+                tag("RunKey", "day+ring+runkey+arm+str(recno(),5)"),
+            },
+    };
+}
+
+TableDefinition vScorLabsTable()
+{
+    return {
+        .component = "vScorLabs",
+        .folder = TableFolder::PgmData,
+        .fileName = "vScorLabs5.dbf",
+        .indexBase = "vScorLabs5",
+        .initialOrder = "RunKey",
+        .fields =
+            {
+                "section, C, 1, 0",
+                "day, C, 1, 0",
+                "trial, C, 1, 0",
+                "ring, C, 1, 0",
+                "runkey, C, 2, 0",
+                "db_key, C, 4, 0",
+                "armband, C, 5, 0",
+                "breed, C, 25, 0",
+                "reg, C, 10, 0",
+                "classdiv, C, 20, 0",
+                "judge, C, 30, 0",
+                "shldr_ht, C, 5, 0",
+                "vet, L, 1, 0",
+                "deepch, L, 1, 0",
+                "giant, L, 1, 0",
+                "jmpsort, C, 2, 0",
+                "crawl, C, 2, 0",
+            },
+        .tags =
+            {
+                tag("RunKey", "day+ring+runkey+armband+str(recno(),5)"),
+            },
+    };
+}
+
+TableDefinition checkDbTable()
+{
+    return {
+        .component = "CheckDB",
+        .folder = TableFolder::PgmData,
+        .fileName = "CheckDB5.dbf",
+        .indexBase = "CheckDB5",
+        .initialOrder = "OWNER",
+        .fields =
+            {
+                "day, C, 1, 0",
+                "t1, L, 1, 0",
+                "t2, L, 1, 0",
+                "armband, C, 5, 0",
+                "dogfull, C, 60, 0",
+                "reg, C, 10, 0",
+                "breed, C, 25, 0",
+                "first, C, 30, 0",
+                "last, C, 20, 0",
+                "owner_id, C, 5, 0",
+                "ht, C, 5, 0",
+                "handler, C, 30, 0",
+                "section, C, 9, 0",
+                "class, C, 12, 0",
+                "div, C, 5, 0",
+                "srtkey, C, 2, 0",
+                "db_key, C, 4, 0",
+                "callname, C, 15, 0",
+            },
+        .tags =
+            {
+                tag("OWNER", "day + last + first + armband + srtkey+str(recno(),5)"),
+                tag("WtPull", "day + last + first + str(recno(),5)"),
+            },
+    };
+}
+
+TableDefinition wpLabsTable()
+{
+    return {
+        .component = "WpLabs",
+        .folder = TableFolder::PgmData,
+        .fileName = "WpLabs.dbf",
+        .indexBase = "WpLabs",
+        .initialOrder = "OWNER",
+        .fields =
+            {
+                "dog, C, 40, 0",
+                "reg, C, 10, 0",
+                "callname, C, 15, 0",
+                "breed, C, 25, 0",
+                "first, C, 30, 0",
+                "last, C, 20, 0",
+                "handler, C, 30, 0",
+                "bodywt, C, 5, 0",
+                "regch, C, 4, 0",
+                "wclass, C, 9, 0",
+                "wdiv, C, 1, 0",
+            },
+        .tags =
+            {
+                tag("OWNER", "upper(last + first)+upper(callname)+str(recno(),5)"),
+                tag("WCLASS",
+                    "upper(regch+wclass)+upper(last + first)+upper(callname)+str(recno(),5)"),
+            },
+    };
+}
+
+TableDefinition vRunOrdTable()
+{
+    return {
+        .component = "vRunOrd",
+        .folder = TableFolder::PgmData,
+        .fileName = "vRunOrd.dbf",
+        .fields = runOrderFields(),
+    };
+}
+
+TableDefinition vRibbonsTable()
+{
+    return {
+        .component = "vRibbons",
+        .folder = TableFolder::PgmData,
+        .fileName = "vribbon5.dbf",
+        .fields =
+            {
+                "showdate, D, 8, 0",
+                "trial, C, 1, 0",
+                "fullclass, C, 20, 0",
+                "reg, C, 10, 0",
+                "dog, C, 40, 0",
+                "score, C, 6, 0",
+                "sct_act, C, 6, 0",
+                "runtime, C, 6, 0",
+                "judge, C, 20, 0",
+                "place, C, 3, 0",
+                "clubname, C, 60, 0",
+                "achpts, C, 11, 0",
+                "arm, C, 5, 0",
+                "owner, C, 30, 0",
+                "yards, C, 3, 0",
+            },
+    };
+}
+
+TableDefinition vWpRibbonsTable()
+{
+    return {
+        .component = "vWpRibbons",
+        .folder = TableFolder::PgmData,
+        .fileName = "vWpRibbon.dbf",
+        .fields =
+            {
+                "showdate, D, 8, 0",
+                "fullclass, C, 20, 0",
+                "reg, C, 10, 0",
+                "dog, C, 40, 0",
+                "callname, C, 15, 0",
+                "bodywt, C, 5, 0",
+                "pulled, C, 5, 0",
+                "wtperbod, C, 5, 0",
+                "time, C, 6, 0",
+                "judge, C, 20, 0",
+                "place, C, 3, 0",
+                "clubname, C, 60, 0",
+                "owner, C, 30, 0",
+            },
+    };
+}
+
+TableDefinition vagResultsTable()
+{
+    return {
+        .component = "Vagresults",
+        .folder = TableFolder::PgmData,
+        .fileName = "vAgResults5.dbf",
+        .fields =
+            {
+                "day, C, 1, 0",
+                "trial, C, 1, 0",
+                "db_key, C, 4, 0",
+                "reg, C, 10, 0",
+                "armband, C, 5, 0",
+                "runtime, C, 8, 0",
+                "score, C, 6, 0",
+                "tie, C, 4, 0",
+                "nq, C, 2, 0",
+                "place, C, 1, 0",
+                "dog, C, 40, 0",
+                "breed, C, 32, 0",
+                "div, C, 1, 0",
+                "vet, L, 1, 0",
+            },
+    };
+}
+
+TableDefinition vagCtsTable()
+{
+    return {
+        .component = "VagCts",
+        .folder = TableFolder::PgmData,
+        .fileName = "vAgCts.dbf",
+        .fields =
+            {
+                "fullkey, C, 6, 0",
+                "entered, N, 3, 0",
+                "shown, N, 3, 0",
+            },
+    };
+}
+
+TableDefinition vObResultsTable()
+{
+    return {
+        .component = "vObResults",
+        .folder = TableFolder::PgmData,
+        .fileName = "vObResults5.dbf",
+        .fields =
+            {
+                "day, C, 1, 0",
+                "trial, C, 1, 0",
+                "db_key, C, 4, 0",
+                "reg, C, 10, 0",
+                "armband, C, 5, 0",
+                "score, C, 6, 0",
+                "tie, C, 4, 0",
+                "nq, C, 2, 0",
+                "place, C, 1, 0",
+                "dog, C, 40, 0",
+                "nonreg, L, 1, 0",
+                "breed, C, 32, 0",
+            },
+    };
+}
+
+TableDefinition vObCtsTable()
+{
+    return {
+        .component = "vObCts",
+        .folder = TableFolder::PgmData,
+        .fileName = "vObCts45.dbf",
+        .fields =
+            {
+                "fullkey, C, 5, 0",
+                "entered, N, 3, 0",
+            },
+    };
+}
+
+TableDefinition heightsTable()
+{
+    return {
+        .component = "Heights",
+        .folder = TableFolder::PgmData,
+        .fileName = "vjmphts5.dbf",
+        .fields =
+            {
+                "day, C, 1, 0",
+                "trial, C, 1, 0",
+                "db_key, C, 4, 0",
+                "breed, C, 25, 0",
+                "reg, C, 10, 0",
+                "ht, C, 5, 0",
+                "class, C, 12, 0",
+                "div, C, 5, 0",
+                "srtkey, C, 2, 0",
+                "armband, C, 5, 0",
+                "veteran, L, 1, 0",
+                "callname, C, 15, 0",
+            },
+    };
+}
+
+}  // namespace
+
+std::vector<TableDefinition> workTables()
+{
+    return {vgateTable(),   vScorLabsTable(),  checkDbTable(),    wpLabsTable(),
+            vRunOrdTable(), vRibbonsTable(),   vWpRibbonsTable(), vagResultsTable(),
+            vagCtsTable(),  vObResultsTable(), vObCtsTable(),     heightsTable()};
+}
+
+}  // namespace vardel::catalog_parts
