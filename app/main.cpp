@@ -1,7 +1,11 @@
+#include "CodePage.h"
 #include "FatalErrorBox.h"
+#include "StartUp.h"
 #include "TMainForm.h"
+#include "Tdmod.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char* argv[])
 {
@@ -9,6 +13,16 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vardel"));
     QApplication::setApplicationVersion(QStringLiteral("5.0"));
     vardel::installFatalErrorHandler();
+    vardel::installTableNoticeBox();
+
+    // The program folder is the executable's: the data folders live beside it.
+    std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
+    vardel::DataModuleStart start = vardel::createDataModule(programFolder);
+    if (!start.module) {
+        QMessageBox::critical(nullptr, QStringLiteral("Vardel 5.0"),
+                              QString::fromStdString(vardel::ansiToUtf8(start.error)));
+        return 1;
+    }
 
     vardel::TMainForm mainForm;
     mainForm.show();
