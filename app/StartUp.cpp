@@ -14,7 +14,8 @@ namespace {
 
 void showNotice(const std::string& message)
 {
-    QMessageBox::warning(nullptr, QStringLiteral("Vardel 5.0"), QString::fromStdString(ansiToUtf8(message)));
+    QMessageBox::warning(nullptr, QStringLiteral("Vardel 5.0"),
+                         QString::fromStdString(ansiToUtf8(message)));
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include "TableError.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <random>
 
@@ -25,7 +25,8 @@ constexpr int kRecords = 100000;
 constexpr int kRepeats = 3;
 
 // Best of a few runs, in seconds; `prepare` runs untimed before each.
-double bestOf(const std::function<void()>& work, const std::function<void()>& prepare = [] {})
+double bestOf(
+    const std::function<void()>& work, const std::function<void()>& prepare = [] {})
 {
     double best = 1e9;
     for (int i = 0; i < kRepeats; ++i) {
@@ -48,12 +49,16 @@ struct CountingFileSystem : vardel::DiskFileSystem {
                 ++*pageReads;
             return inner->readAt(offset, buffer, length);
         }
-        void writeAt(uint64_t offset, const void* buffer, std::size_t length) override { inner->writeAt(offset, buffer, length); }
+        void writeAt(uint64_t offset, const void* buffer, std::size_t length) override
+        {
+            inner->writeAt(offset, buffer, length);
+        }
         uint64_t size() override { return inner->size(); }
         void truncate(uint64_t length) override { inner->truncate(length); }
         bool lock(bool exclusive) override { return inner->lock(exclusive); }
     };
-    std::unique_ptr<vardel::RandomAccessFile> open(const std::filesystem::path& path, vardel::OpenMode mode) override
+    std::unique_ptr<vardel::RandomAccessFile> open(const std::filesystem::path& path,
+                                                   vardel::OpenMode mode) override
     {
         auto file = std::make_unique<File>();
         file->inner = DiskFileSystem::open(path, mode);
@@ -83,7 +88,8 @@ std::vector<std::vector<std::string>> allKeys(vardel::TTzDbf& table)
         auto expression = vardel::Expression::parse(tag.keyExpression, table.Fields());
         std::vector<std::string> tagKeys;
         for (table.First(); !table.Eof(); table.Skip(1))
-            tagKeys.push_back(expression->evaluate({table.RecordBuffer(), table.RecNo(), false}).text);
+            tagKeys.push_back(
+                expression->evaluate({table.RecordBuffer(), table.RecNo(), false}).text);
         keys.push_back(std::move(tagKeys));
     }
     return keys;
@@ -102,9 +108,14 @@ std::size_t decodeFields(const char* record, const vardel::FieldSchema& fields)
     std::size_t sum = 0;
     for (const vardel::FieldInfo& field : fields) {
         switch (field.type) {
-        case 'N': sum += static_cast<std::size_t>(vardel::field_codec::getNumber(record, field)); break;
+        case 'N':
+            sum += static_cast<std::size_t>(vardel::field_codec::getNumber(record, field));
+            break;
         case 'L': sum += vardel::field_codec::getBool(record, field); break;
-        case 'D': sum += static_cast<std::size_t>(vardel::field_codec::getDate(record, field).dayNumber()); break;
+        case 'D':
+            sum +=
+                static_cast<std::size_t>(vardel::field_codec::getDate(record, field).dayNumber());
+            break;
         default: sum += vardel::field_codec::trimmedText(record, field).size();
         }
     }
@@ -125,7 +136,8 @@ void reportBuild(const std::filesystem::path& table_path, const std::filesystem:
         },
         [&] { copies = keys; });
     double build = bestOf([&] { table.MakeIndex(bench::dogMasterTags(), index.string()); });
-    std::printf("build four tags:        %8.1f ms   baseline (read + sort keys x4) %8.1f ms   ratio %.2f (target <= 2)\n",
+    std::printf("build four tags:        %8.1f ms   baseline (read + sort keys x4) %8.1f ms   "
+                "ratio %.2f (target <= 2)\n",
                 build * 1e3, baseline * 1e3, build / baseline);
 
     std::size_t keyBytes = 0;
@@ -136,8 +148,9 @@ void reportBuild(const std::filesystem::path& table_path, const std::filesystem:
     bench::resetPeakHeap();
     table.MakeIndex(bench::dogMasterTags(), index.string());
     std::size_t peak = bench::peakHeapSinceReset();
-    std::printf("build peak heap:        %8.1f MB   keys %8.1f MB                      ratio %.2f\n", peak / 1e6,
-                keyBytes / 1e6, static_cast<double>(peak) / static_cast<double>(keyBytes));
+    std::printf(
+        "build peak heap:        %8.1f MB   keys %8.1f MB                      ratio %.2f\n",
+        peak / 1e6, keyBytes / 1e6, static_cast<double>(peak) / static_cast<double>(keyBytes));
 }
 
 void reportScan(const std::filesystem::path& table_path)
@@ -150,7 +163,8 @@ void reportScan(const std::filesystem::path& table_path)
         for (table.First(); !table.Eof(); table.Skip(1))
             sum += decodeFields(table.RecordBuffer(), table.Fields());
     });
-    std::printf("scan + decode fields:   %8.1f ms   baseline (sequential read)     %8.1f ms   ratio %.2f (target <= 3)\n",
+    std::printf("scan + decode fields:   %8.1f ms   baseline (sequential read)     %8.1f ms   "
+                "ratio %.2f (target <= 3)\n",
                 scan * 1e3, baseline * 1e3, scan / baseline);
     if (sum == 0)
         std::printf("nothing decoded\n");
@@ -171,7 +185,8 @@ void reportWalkAndFind(const std::filesystem::path& table_path, const std::files
         for (table.First(); !table.Eof(); table.Skip(1))
             ++visited;
     });
-    std::printf("walk tag in key order:  %8.0f records/s (%ld records, target >= 1,000,000)\n", visited / walk, visited);
+    std::printf("walk tag in key order:  %8.0f records/s (%ld records, target >= 1,000,000)\n",
+                visited / walk, visited);
 
     table.SetOrderToTag("REGNUM");
     std::vector<std::string> regs;
@@ -196,9 +211,12 @@ void reportWalkAndFind(const std::filesystem::path& table_path, const std::files
         for (const std::string& reg : regs)
             found += table.Find(reg);
     });
-    double readsPerSeek = static_cast<double>(counting.pageReads) / (kRepeats * static_cast<double>(regs.size()));
-    std::printf("find on 100,000 keys:   %8.2f us per seek, %.2f page reads per seek, tree of %d levels (%d of %zu found)\n",
-                seeks * 1e6 / static_cast<double>(regs.size()), readsPerSeek, levels, found, regs.size());
+    double readsPerSeek =
+        static_cast<double>(counting.pageReads) / (kRepeats * static_cast<double>(regs.size()));
+    std::printf("find on 100,000 keys:   %8.2f us per seek, %.2f page reads per seek, tree of %d "
+                "levels (%d of %zu found)\n",
+                seeks * 1e6 / static_cast<double>(regs.size()), readsPerSeek, levels, found,
+                regs.size());
     table.Close();
     vardel::FileSystem::install(nullptr);
 }
@@ -222,13 +240,14 @@ void reportAppend(const std::filesystem::path& folder)
     for (const auto& record : records) {
         table.ClearRecord();
         for (const auto& field : table.Fields())
-            table.PutFieldText(field.name, std::string(record.data() + field.offset, static_cast<std::size_t>(field.length)));
+            table.PutFieldText(field.name, std::string(record.data() + field.offset,
+                                                       static_cast<std::size_t>(field.length)));
         table.AppendRec();
     }
     table.FlushDbf();
     double total = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("append 100,000 records with two tags maintained: %.2f s (%.1f us per record)\n", total,
-                total * 1e6 / static_cast<double>(records.size()));
+    std::printf("append 100,000 records with two tags maintained: %.2f s (%.1f us per record)\n",
+                total, total * 1e6 / static_cast<double>(records.size()));
 }
 
 }  // namespace

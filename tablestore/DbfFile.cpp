@@ -124,12 +124,13 @@ void DbfFile::readHeader()
                         notDbase(name(), "Prolog is less than 32 bytes", " [USE/OpenDBF]"));
     if (std::find(std::begin(kAcceptedVersions), std::end(kAcceptedVersions), head[0]) ==
         std::end(kAcceptedVersions))
-        raiseTableError(err::kNotDbase,
-                        name() + " is not a dBASE database." + "(" + "Invalid version byte" + ")+ [USE/OpenDBF]");
+        raiseTableError(err::kNotDbase, name() + " is not a dBASE database." + "(" +
+                                            "Invalid version byte" + ")+ [USE/OpenDBF]");
     prologue_ = Prologue::decodeFrom(head);
     if (head[0] == 0x04 || head[0] == 0x8C)
         raiseTableError(1300, name() + " [USE/OpenDbf]");  // 48-byte descriptors: not supported
-    int fieldCount = (prologue_.headerLength - static_cast<int>(kPrologueSize)) / static_cast<int>(kDescriptorSize);
+    int fieldCount = (prologue_.headerLength - static_cast<int>(kPrologueSize)) /
+                     static_cast<int>(kDescriptorSize);
     if (prologue_.headerLength < kPrologueSize || fieldCount < 1 || fieldCount > kMaxFields)
         raiseTableError(err::kNotDbase,
                         notDbase(name(), "Number of fields is out of range", " [Use/OpenDbf]"));
@@ -146,32 +147,36 @@ void DbfFile::readHeader()
     fields_.clear();
     int offset = 1;
     for (int i = 0; i < fieldCount; ++i) {
-        const unsigned char* at = header.data() + kPrologueSize + kDescriptorSize * static_cast<std::size_t>(i);
+        const unsigned char* at =
+            header.data() + kPrologueSize + kDescriptorSize * static_cast<std::size_t>(i);
         if (at[0] == static_cast<unsigned char>(kHeaderTerminator)) {
             if (i == 0)
-                raiseTableError(err::kCorruptIndex, name() + " has no field descriptors [Use/OpenDbf]");
+                raiseTableError(err::kCorruptIndex,
+                                name() + " has no field descriptors [Use/OpenDbf]");
             break;
         }
         FieldInfo field = decodeDescriptor(at);
         if (!knownType(field.type))
-            raiseTableError(err::kInvalidFieldType, "Field: " + field.name + " [" + std::string(1, field.type) +
-                                                        "] in " + name() + " is not a valid field type");
+            raiseTableError(err::kInvalidFieldType, "Field: " + field.name + " [" +
+                                                        std::string(1, field.type) + "] in " +
+                                                        name() + " is not a valid field type");
         field.offset = offset;
         offset += field.length;
         fields_.push_back(field);
     }
     // A record must hold every field; a shorter one would make reads run past the buffer.
     if (prologue_.recordLength == 0 || offset > prologue_.recordLength)
-        raiseTableError(err::kNotDbase,
-                        notDbase(name(), "Record length does not match the fields", " [Use/OpenDbf]"));
+        raiseTableError(err::kNotDbase, notDbase(name(), "Record length does not match the fields",
+                                                 " [Use/OpenDbf]"));
     buffer_.assign(prologue_.recordLength, ' ');
     scratch_.assign(prologue_.recordLength, ' ');
     count_ = prologue_.recordCount;
     if (options_.autoFixRecCount || !options_.exclusive) {
         uint64_t size = file_->size();
-        count_ = size > prologue_.headerLength
-                     ? static_cast<uint32_t>((size - prologue_.headerLength) / prologue_.recordLength)
-                     : 0;
+        count_ =
+            size > prologue_.headerLength
+                ? static_cast<uint32_t>((size - prologue_.headerLength) / prologue_.recordLength)
+                : 0;
     }
 }
 
@@ -200,7 +205,8 @@ uint32_t DbfFile::recordCount()
     } catch (const IoError& e) {
         raiseTableError(e.code, "Error reading " + name() + " [Use/OpenDbf]");
     }
-    count_ = size > headerLength() ? static_cast<uint32_t>((size - headerLength()) / recordLength()) : 0;
+    count_ =
+        size > headerLength() ? static_cast<uint32_t>((size - headerLength()) / recordLength()) : 0;
     return count_;
 }
 
@@ -212,7 +218,8 @@ uint64_t DbfFile::recordOffset(uint32_t n) const
 void DbfFile::checkRecordNumber(uint32_t n, const char* command)
 {
     if (n < 1 || n > recordCount())
-        raiseTableError(err::kBeyondRange, "Record " + std::to_string(n) + " of " + name() + " [" + command + "]");
+        raiseTableError(err::kBeyondRange,
+                        "Record " + std::to_string(n) + " of " + name() + " [" + command + "]");
 }
 
 void DbfFile::translateToMemory(char* record) const
@@ -240,8 +247,8 @@ bool DbfFile::readAhead(uint32_t n, char* out)
         if (!sequential)
             return false;
         constexpr std::size_t kBlockBytes = 64 * 1024;
-        const uint32_t wanted = std::min<uint32_t>(static_cast<uint32_t>(std::max<std::size_t>(1, kBlockBytes / length)),
-                                                   count_ - n + 1);
+        const uint32_t wanted = std::min<uint32_t>(
+            static_cast<uint32_t>(std::max<std::size_t>(1, kBlockBytes / length)), count_ - n + 1);
         readAhead_.resize(wanted * length);
         std::size_t got = 0;
         try {
@@ -254,7 +261,8 @@ bool DbfFile::readAhead(uint32_t n, char* out)
         if (readAheadCount_ == 0)
             return false;
     }
-    std::memcpy(out, readAhead_.data() + static_cast<std::size_t>(n - readAheadFirst_) * length, length);
+    std::memcpy(out, readAhead_.data() + static_cast<std::size_t>(n - readAheadFirst_) * length,
+                length);
     return true;
 }
 
@@ -343,12 +351,14 @@ std::string DbfFile::peek(int fieldNumber, uint32_t n)
 {
     checkRecordNumber(n, "Peek");
     if (fieldNumber < 0 || fieldNumber > static_cast<int>(fields_.size()))
-        raiseTableError(err::kInvalidParameter, "Field " + std::to_string(fieldNumber) + " of " + name() + " [Peek]");
+        raiseTableError(err::kInvalidParameter,
+                        "Field " + std::to_string(fieldNumber) + " of " + name() + " [Peek]");
     int offset = fieldNumber == 0 ? 0 : fields_[static_cast<std::size_t>(fieldNumber - 1)].offset;
     int length = fieldNumber == 0 ? 1 : fields_[static_cast<std::size_t>(fieldNumber - 1)].length;
     std::string stored(static_cast<std::size_t>(length), ' ');
     try {
-        file_->readAt(recordOffset(n) + static_cast<uint64_t>(offset), stored.data(), stored.size());
+        file_->readAt(recordOffset(n) + static_cast<uint64_t>(offset), stored.data(),
+                      stored.size());
     } catch (const IoError& e) {
         raiseTableError(e.code, "Error reading " + name() + " [Peek]");
     }
@@ -359,9 +369,13 @@ void DbfFile::poke(const std::string& stored, int fieldNumber, uint32_t n)
 {
     checkRecordNumber(n, "Poke");
     if (fieldNumber < 0 || fieldNumber > static_cast<int>(fields_.size()))
-        raiseTableError(err::kInvalidParameter, "Field " + std::to_string(fieldNumber) + " of " + name() + " [Poke]");
+        raiseTableError(err::kInvalidParameter,
+                        "Field " + std::to_string(fieldNumber) + " of " + name() + " [Poke]");
     int offset = fieldNumber == 0 ? 0 : fields_[static_cast<std::size_t>(fieldNumber - 1)].offset;
-    std::size_t length = fieldNumber == 0 ? 1u : static_cast<std::size_t>(fields_[static_cast<std::size_t>(fieldNumber - 1)].length);
+    std::size_t length =
+        fieldNumber == 0
+            ? 1u
+            : static_cast<std::size_t>(fields_[static_cast<std::size_t>(fieldNumber - 1)].length);
     dropReadAhead();
     std::string bytes = stored.substr(0, length);
     bytes.resize(length, ' ');
@@ -379,7 +393,8 @@ void DbfFile::writePrologue()
     // Bytes 16..27 belong to whoever wrote them last; keep what the file holds now.
     unsigned char current[kPrologueSize] = {};
     if (file_->readAt(0, current, kPrologueSize) == kPrologueSize)
-        std::memcpy(prologue_.reserved.data() + (kPreservedOffset - 12), current + kPreservedOffset, kPreservedSize);
+        std::memcpy(prologue_.reserved.data() + (kPreservedOffset - 12), current + kPreservedOffset,
+                    kPreservedSize);
     prologue_.lastUpdate = Clock::today();
     prologue_.recordCount = count_;
     unsigned char out[kPrologueSize];
@@ -465,7 +480,8 @@ uint32_t DbfFile::pack()
     try {
         reopen();
     } catch (const ETableError&) {
-        raiseTableError(err::kSharingViolation, "Cannot re-open database sharable. " + name() + " [Pack]");
+        raiseTableError(err::kSharingViolation,
+                        "Cannot re-open database sharable. " + name() + " [Pack]");
     }
     return kept;
 }
@@ -485,7 +501,8 @@ void DbfFile::zap()
     dirty_ = Dirty::Header;
     flush();
     if (!options_.exclusive && !file_->lock(false))
-        raiseTableError(err::kSharingViolation, "Cannot re-open database sharable. " + name() + " [Zap]");
+        raiseTableError(err::kSharingViolation,
+                        "Cannot re-open database sharable. " + name() + " [Zap]");
 }
 
 void DbfFile::holdExclusively(const char* command)

@@ -480,7 +480,8 @@ const FunctionDef* findFunction(std::string_view name)
     if (name.size() < kMinAbbreviation)
         return nullptr;
     for (const FunctionDef& definition : kFunctions) {
-        if (name.size() < definition.name.size() && sameUpper(name, definition.name.substr(0, name.size())))
+        if (name.size() < definition.name.size() &&
+            sameUpper(name, definition.name.substr(0, name.size())))
             return &definition;
     }
     return nullptr;

@@ -304,8 +304,10 @@ std::size_t functionMaxLength(const FunctionDef& definition, Arguments arguments
 
 }  // namespace
 
-FunctionNode::FunctionNode(const FunctionDef& definition, ValueType type, std::vector<NodePtr> arguments)
-    : Node(type, functionMaxLength(definition, arguments)), definition_(definition), arguments_(std::move(arguments))
+FunctionNode::FunctionNode(const FunctionDef& definition, ValueType type,
+                           std::vector<NodePtr> arguments)
+    : Node(type, functionMaxLength(definition, arguments)), definition_(definition),
+      arguments_(std::move(arguments))
 {
 }
 

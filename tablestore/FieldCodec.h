@@ -19,8 +19,8 @@ inline std::string_view rawText(const char* record, const FieldInfo& field)
 }
 // The text without its trailing blanks (or NULs), without copying.
 std::string_view trimmedText(const char* record, const FieldInfo& field);
-std::string getString(const char* record, const FieldInfo& field);      // trailing blanks removed
-double getNumber(const char* record, const FieldInfo& field);           // blank or unparsable: 0
+std::string getString(const char* record, const FieldInfo& field);  // trailing blanks removed
+double getNumber(const char* record, const FieldInfo& field);       // blank or unparsable: 0
 int32_t getInteger(const char* record, const FieldInfo& field);
 // T, t, Y, y are true.
 inline bool getBool(const char* record, const FieldInfo& field)

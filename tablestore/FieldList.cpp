@@ -92,7 +92,8 @@ ParsedFieldList parseFieldList(const std::vector<std::string>& lines, const std:
             c = static_cast<char>(upperAnsi(static_cast<unsigned char>(c)));
         std::string type = trimmed(parts[1]);
         field.name = name;
-        field.type = type.empty() ? ' ' : static_cast<char>(upperAnsi(static_cast<unsigned char>(type[0])));
+        field.type =
+            type.empty() ? ' ' : static_cast<char>(upperAnsi(static_cast<unsigned char>(type[0])));
         field.length = parseWhole(parts[2]);
         field.decimals = parseWhole(parts[3]);
         if (field.type == 'X')

@@ -106,7 +106,8 @@ void FileSystem::install(FileSystem* fileSystem)
     g_installed = fileSystem;
 }
 
-std::unique_ptr<RandomAccessFile> DiskFileSystem::open(const std::filesystem::path& path, OpenMode mode)
+std::unique_ptr<RandomAccessFile> DiskFileSystem::open(const std::filesystem::path& path,
+                                                       OpenMode mode)
 {
     int flags = O_CLOEXEC;
     switch (mode) {

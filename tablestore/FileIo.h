@@ -35,7 +35,8 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     // Create makes a new empty file (replacing one that exists). Throws IoError.
-    virtual std::unique_ptr<RandomAccessFile> open(const std::filesystem::path& path, OpenMode mode) = 0;
+    virtual std::unique_ptr<RandomAccessFile> open(const std::filesystem::path& path,
+                                                   OpenMode mode) = 0;
     virtual bool exists(const std::filesystem::path& path) = 0;
     // Throws IoError when the file exists and cannot be removed.
     virtual void remove(const std::filesystem::path& path) = 0;
@@ -50,7 +51,8 @@ public:
 // The real disk through POSIX calls.
 class DiskFileSystem : public FileSystem {
 public:
-    std::unique_ptr<RandomAccessFile> open(const std::filesystem::path& path, OpenMode mode) override;
+    std::unique_ptr<RandomAccessFile> open(const std::filesystem::path& path,
+                                           OpenMode mode) override;
     bool exists(const std::filesystem::path& path) override;
     void remove(const std::filesystem::path& path) override;
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override;

@@ -44,7 +44,8 @@ int keyLengthOf(const Value& value)
     return kNumericKeyLength;
 }
 
-void encodeKey(const Value& value, const CodePageTranslator* translator, unsigned char* out, int length)
+void encodeKey(const Value& value, const CodePageTranslator* translator, unsigned char* out,
+               int length)
 {
     auto size = static_cast<std::size_t>(length);
     if (value.type == ValueType::Character) {
@@ -58,7 +59,8 @@ void encodeKey(const Value& value, const CodePageTranslator* translator, unsigne
     unsigned char bytes[kNumericKeyLength];
     double number = value.number;
     if (value.type == ValueType::Date)
-        number = value.date.isEmpty() ? std::numeric_limits<double>::infinity() : value.date.dayNumber();
+        number =
+            value.date.isEmpty() ? std::numeric_limits<double>::infinity() : value.date.dayNumber();
     encodeOrderedDouble(number, bytes);
     std::memset(out, 0, size);
     std::memcpy(out, bytes, std::min<std::size_t>(size, kNumericKeyLength));

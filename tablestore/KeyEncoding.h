@@ -17,6 +17,7 @@ int keyLengthOf(const Value& value);
 // Writes the key bytes of a value, exactly `length` of them: text in the storage code page padded
 // with blanks or cut; numbers and dates as eight bytes that compare in numeric order as unsigned
 // bytes (the empty date after every date).
-void encodeKey(const Value& value, const CodePageTranslator* translator, unsigned char* out, int length);
+void encodeKey(const Value& value, const CodePageTranslator* translator, unsigned char* out,
+               int length);
 
 }  // namespace vardel

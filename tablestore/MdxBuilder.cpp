@@ -29,7 +29,10 @@ struct TagBuild {
 // Appends pages at the end of the file through a large buffer.
 class PageSink {
 public:
-    PageSink(RandomAccessFile& file, uint32_t firstBlock) : file_(file), nextBlock_(firstBlock), flushedBlock_(firstBlock) {}
+    PageSink(RandomAccessFile& file, uint32_t firstBlock)
+        : file_(file), nextBlock_(firstBlock), flushedBlock_(firstBlock)
+    {
+    }
 
     uint32_t append(const unsigned char* page)
     {
@@ -133,17 +136,20 @@ std::unique_ptr<TagBuild> prepareTag(const TagDefinition& definition, const Fiel
     auto tag = std::make_unique<TagBuild>();
     if (definition.keyExpression.size() > mdx::kMaxExpressionLength ||
         definition.forExpression.size() > mdx::kMaxExpressionLength)
-        raiseTableError(err::kExpressionTooLong, "Expression length exceeds 100 bytes [AddIndexTag()]");
+        raiseTableError(err::kExpressionTooLong,
+                        "Expression length exceeds 100 bytes [AddIndexTag()]");
     try {
         tag->key = Expression::parse(definition.keyExpression, schema);
     } catch (const ExpressionError&) {
-        raiseTableError(err::kCorruptIndex, "Invalid dBASE key expression or corrupted index file " + indexName);
+        raiseTableError(err::kCorruptIndex,
+                        "Invalid dBASE key expression or corrupted index file " + indexName);
     }
     if (!definition.forExpression.empty()) {
         try {
             tag->filter = Expression::parse(definition.forExpression, schema);
         } catch (const ExpressionError&) {
-            raiseTableError(err::kCorruptIndex, "Invalid FOR expression for " + definition.name + " [AddIndexTag()]");
+            raiseTableError(err::kCorruptIndex,
+                            "Invalid FOR expression for " + definition.name + " [AddIndexTag()]");
         }
     }
     char keyType = keyTypeOf(tag->key->resultType());
@@ -151,7 +157,8 @@ std::unique_ptr<TagBuild> prepareTag(const TagDefinition& definition, const Fiel
         raiseTableError(err::kInternal, "Wrong parser return type [AddIndexTag()]");
     int keyLength = keyLengthOf(tag->key->evaluate(current));
     if (keyLength < 1 || keyLength > mdx::kMaxKeyLength)
-        raiseTableError(err::kInvalidSize, "Incorrect key length: Must be 1 to 100. [AddIndexTag()]");
+        raiseTableError(err::kInvalidSize,
+                        "Incorrect key length: Must be 1 to 100. [AddIndexTag()]");
     mdx::TagHeader& h = tag->header;
     h.descending = definition.descending;
     h.unique = definition.unique;
@@ -170,7 +177,8 @@ void collectKeys(DbfFile& table, std::vector<std::unique_ptr<TagBuild>>& tags)
 {
     const uint32_t count = table.recordCount();
     for (auto& tag : tags) {
-        tag->keys.reserve(static_cast<std::size_t>(count) * static_cast<std::size_t>(tag->header.keyLength));
+        tag->keys.reserve(static_cast<std::size_t>(count) *
+                          static_cast<std::size_t>(tag->header.keyLength));
         tag->recNos.reserve(count);
     }
     std::vector<char> record(table.recordLength());
@@ -190,7 +198,8 @@ void collectKeys(DbfFile& table, std::vector<std::unique_ptr<TagBuild>>& tags)
             }
             std::size_t at = tag->keys.size();
             tag->keys.resize(at + static_cast<std::size_t>(tag->header.keyLength));
-            encodeKey(tag->key->evaluate(context), table.translator(), tag->keys.data() + at, tag->header.keyLength);
+            encodeKey(tag->key->evaluate(context), table.translator(), tag->keys.data() + at,
+                      tag->header.keyLength);
             tag->recNos.push_back(n);
         }
     }
@@ -218,14 +227,16 @@ std::vector<uint32_t> sortedOrder(const TagBuild& tag)
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
         if (length > 8) {
-            int order = std::memcmp(keys + a.index * length + 8, keys + b.index * length + 8, length - 8);
+            int order =
+                std::memcmp(keys + a.index * length + 8, keys + b.index * length + 8, length - 8);
             if (order != 0)
                 return order < 0;
         }
         return a.index < b.index;  // positions follow record numbers
     };
     if (tag.header.descending)
-        std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return ascending(b, a); });
+        std::sort(items.begin(), items.end(),
+                  [&](const Item& a, const Item& b) { return ascending(b, a); });
     else
         std::sort(items.begin(), items.end(), ascending);
     std::vector<uint32_t> order(count);
@@ -253,8 +264,8 @@ void writeTag(TagBuild& tag, PageSink& sink)
     std::vector<unsigned char>().swap(tag.keys);
 }
 
-void writeHeader(RandomAccessFile& file, const std::string& tableName, std::vector<mdx::TagEntry>& entries,
-                 uint32_t lastTagHeaderBlock)
+void writeHeader(RandomAccessFile& file, const std::string& tableName,
+                 std::vector<mdx::TagEntry>& entries, uint32_t lastTagHeaderBlock)
 {
     unsigned char header[mdx::kHeaderSize] = {};
     mdx::FileHeader fileHeader;
@@ -272,8 +283,8 @@ void writeHeader(RandomAccessFile& file, const std::string& tableName, std::vect
 
 }  // namespace
 
-void buildIndexFile(DbfFile& table, const TagDefinitions& definitions, const std::filesystem::path& indexPath,
-                    const RecordContext& current)
+void buildIndexFile(DbfFile& table, const TagDefinitions& definitions,
+                    const std::filesystem::path& indexPath, const RecordContext& current)
 {
     const std::string indexName = indexPath.string();
     std::vector<std::unique_ptr<TagBuild>> tags;
@@ -282,13 +293,15 @@ void buildIndexFile(DbfFile& table, const TagDefinitions& definitions, const std
             break;
         auto tag = prepareTag(definition, table.fields(), current, indexName);
         // A tag of the same name replaces the earlier one: the last entry moves into its slot.
-        auto same = std::find_if(tags.begin(), tags.end(), [&](const auto& t) { return t->entry.name == tag->entry.name; });
+        auto same = std::find_if(tags.begin(), tags.end(),
+                                 [&](const auto& t) { return t->entry.name == tag->entry.name; });
         if (same != tags.end()) {
             *same = std::move(tags.back());
             tags.pop_back();
         }
         if (tags.size() >= static_cast<std::size_t>(mdx::kMaxTags))
-            raiseTableError(err::kInvalidParameter, "Too many tags in " + indexName + " [AddIndexTag()]");
+            raiseTableError(err::kInvalidParameter,
+                            "Too many tags in " + indexName + " [AddIndexTag()]");
         tags.push_back(std::move(tag));
     }
     FileSystem& fs = FileSystem::current();

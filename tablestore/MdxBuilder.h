@@ -16,7 +16,7 @@ class DbfFile;
 //
 // `current` is the record the key lengths are measured on (the table's current record, or end of
 // file for an empty table).
-void buildIndexFile(DbfFile& table, const TagDefinitions& tags, const std::filesystem::path& indexPath,
-                    const RecordContext& current);
+void buildIndexFile(DbfFile& table, const TagDefinitions& tags,
+                    const std::filesystem::path& indexPath, const RecordContext& current);
 
 }  // namespace vardel

@@ -72,7 +72,8 @@ void MdxIndex::readHeader(const FieldSchema& schema)
     if (fileHeader_.tagCount > mdx::kMaxTags)
         raiseTableError(err::kCorruptIndex, "Unable to open index: " + name());
     for (int i = 1; i <= fileHeader_.tagCount; ++i) {
-        const unsigned char* at = header + mdx::kTagTableOffset + mdx::kTagEntrySize * static_cast<std::size_t>(i);
+        const unsigned char* at =
+            header + mdx::kTagTableOffset + mdx::kTagEntrySize * static_cast<std::size_t>(i);
         loadTag(mdx::TagEntry::decodeFrom(at), schema);
     }
 }
@@ -80,7 +81,8 @@ void MdxIndex::readHeader(const FieldSchema& schema)
 void MdxIndex::loadTag(const mdx::TagEntry& entry, const FieldSchema& schema)
 {
     const std::string invalid = "Invalid dBASE key expression or corrupted index file " + name();
-    if (entry.headerBlock < mdx::kHeaderSize / mdx::kBlockSize || entry.headerBlock + mdx::kBlocksPerPage > nextBlock_)
+    if (entry.headerBlock < mdx::kHeaderSize / mdx::kBlockSize ||
+        entry.headerBlock + mdx::kBlocksPerPage > nextBlock_)
         raiseTableError(err::kCorruptIndex, invalid);
     unsigned char page[mdx::kPageSize];
     file_->readAt(uint64_t{entry.headerBlock} * mdx::kBlockSize, page, sizeof page);
@@ -98,7 +100,8 @@ void MdxIndex::loadTag(const mdx::TagEntry& entry, const FieldSchema& schema)
     if (h.keyLength < 1 || h.keyLength > mdx::kMaxKeyLength)
         raiseTableError(err::kInvalidSize, "Incorrect key length: Must be 1 to 100. " + name());
     // The rest of the header must agree with the key length, or page arithmetic would run wild.
-    if (h.itemLength != mdx::itemLengthFor(h.keyLength) || h.maxKeys != mdx::maxKeysFor(h.itemLength) ||
+    if (h.itemLength != mdx::itemLengthFor(h.keyLength) ||
+        h.maxKeys != mdx::maxKeysFor(h.itemLength) ||
         keyTypeOf(tag->key->resultType()) != h.keyType || h.rootBlock < 4 ||
         h.rootBlock + mdx::kBlocksPerPage > nextBlock_)
         raiseTableError(err::kCorruptIndex, invalid);
@@ -130,14 +133,15 @@ bool MdxIndex::indexes(int tagIndex, const RecordContext& record)
     return value.type == ValueType::Logical && value.logical;
 }
 
-int MdxIndex::compareKeys(int tagIndex, const unsigned char* a, const unsigned char* b, std::size_t length) const
+int MdxIndex::compareKeys(int tagIndex, const unsigned char* a, const unsigned char* b,
+                          std::size_t length) const
 {
     int order = std::memcmp(a, b, length);
     return tag(tagIndex).header.descending ? -order : order;
 }
 
-int MdxIndex::compareEntries(int tagIndex, const unsigned char* a, uint32_t recA, const unsigned char* b,
-                             uint32_t recB) const
+int MdxIndex::compareEntries(int tagIndex, const unsigned char* a, uint32_t recA,
+                             const unsigned char* b, uint32_t recB) const
 {
     int order = std::memcmp(a, b, static_cast<std::size_t>(keyLength(tagIndex)));
     if (order == 0)
@@ -147,8 +151,8 @@ int MdxIndex::compareEntries(int tagIndex, const unsigned char* a, uint32_t recA
 
 void MdxIndex::corrupt(int tagIndex, const char* where) const
 {
-    raiseTableError(err::kCorruptIndex,
-                    "Index file corrupted. " + name() + " [tag: " + tag(tagIndex).entry.name + "] [" + where + "]");
+    raiseTableError(err::kCorruptIndex, "Index file corrupted. " + name() + " [tag: " +
+                                            tag(tagIndex).entry.name + "] [" + where + "]");
 }
 
 void MdxIndex::readPage(int tagIndex, uint32_t block, Page& page)
@@ -169,8 +173,8 @@ void MdxIndex::readPage(int tagIndex, uint32_t block, Page& page)
 
 void MdxIndex::writeFailed(int tagIndex, int code) const
 {
-    raiseTableError(code, "Index file corrupted. " + name() + " [tag: " + tag(tagIndex).entry.name + "]" +
-                              " [AppendNewKey]");
+    raiseTableError(code, "Index file corrupted. " + name() + " [tag: " + tag(tagIndex).entry.name +
+                              "]" + " [AppendNewKey]");
 }
 
 void MdxIndex::writePage(uint32_t block, const Page& page)
@@ -204,7 +208,8 @@ void MdxIndex::writeFileHeader()
     file_->writeAt(0, current, sizeof current);
 }
 
-void MdxIndex::descendForInsert(int tagIndex, const unsigned char* key, uint32_t recNo, std::vector<PathStep>& path)
+void MdxIndex::descendForInsert(int tagIndex, const unsigned char* key, uint32_t recNo,
+                                std::vector<PathStep>& path)
 {
     const std::size_t length = static_cast<std::size_t>(keyLength(tagIndex));
     uint32_t block = tag(tagIndex).header.rootBlock;

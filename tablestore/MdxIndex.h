@@ -34,8 +34,8 @@ public:
 
     // Opens and checks an index file; key expressions are parsed against `schema`. A read-only
     // index (for a read-only table) raises on any key change.
-    void open(const std::filesystem::path& path, const FieldSchema& schema, const CodePageTranslator* translator,
-              bool readOnly = false);
+    void open(const std::filesystem::path& path, const FieldSchema& schema,
+              const CodePageTranslator* translator, bool readOnly = false);
     void close();
     bool isOpen() const { return file_ != nullptr; }
     const std::filesystem::path& path() const { return path_; }
@@ -59,9 +59,11 @@ public:
     bool removeKey(int tag, const unsigned char* key, uint32_t recNo);
 
     // Order of two keys in the tag over `length` bytes: < 0 when a comes first.
-    int compareKeys(int tag, const unsigned char* a, const unsigned char* b, std::size_t length) const;
+    int compareKeys(int tag, const unsigned char* a, const unsigned char* b,
+                    std::size_t length) const;
     // Order of two entries, ties between equal keys broken by record number.
-    int compareEntries(int tag, const unsigned char* a, uint32_t recA, const unsigned char* b, uint32_t recB) const;
+    int compareEntries(int tag, const unsigned char* a, uint32_t recA, const unsigned char* b,
+                       uint32_t recB) const;
 
     // Reads and checks a page of the tag. Corrupt pages raise 222.
     void readPage(int tag, uint32_t block, mdx::Page& page);
@@ -80,7 +82,8 @@ private:
     };
     void readHeader(const FieldSchema& schema);
     void loadTag(const mdx::TagEntry& entry, const FieldSchema& schema);
-    void descendForInsert(int tag, const unsigned char* key, uint32_t recNo, std::vector<PathStep>& path);
+    void descendForInsert(int tag, const unsigned char* key, uint32_t recNo,
+                          std::vector<PathStep>& path);
     void splitAndPropagate(int tag, std::vector<PathStep>& path);
     void writePage(uint32_t block, const mdx::Page& page);
     uint32_t appendPage(const mdx::Page& page);

@@ -87,7 +87,8 @@ void computeNameTree(std::vector<TagEntry>& entries)
 {
     auto nameBytes = [&](std::size_t i) {
         std::array<unsigned char, 11> bytes{};
-        std::memcpy(bytes.data(), entries[i].name.data(), std::min<std::size_t>(entries[i].name.size(), 11));
+        std::memcpy(bytes.data(), entries[i].name.data(),
+                    std::min<std::size_t>(entries[i].name.size(), 11));
         return bytes;
     };
     for (TagEntry& entry : entries)
@@ -112,7 +113,8 @@ void TagHeader::encodeTo(unsigned char* out) const
 {
     std::memset(out, 0, kPageSize);
     writeU32(out, rootBlock);
-    out[8] = static_cast<unsigned char>(kFlagBase | (descending ? kFlagDescending : 0) | (unique ? kFlagUnique : 0));
+    out[8] = static_cast<unsigned char>(kFlagBase | (descending ? kFlagDescending : 0) |
+                                        (unique ? kFlagUnique : 0));
     out[9] = static_cast<unsigned char>(keyType);
     writeU16(out + 12, static_cast<uint16_t>(keyLength));
     writeU16(out + 14, static_cast<uint16_t>(maxKeys));
@@ -187,7 +189,8 @@ void Page::removeAt(int i)
     int n = count();
     std::size_t from = itemOffset(i);
     std::size_t end = itemOffset(n) + 4;
-    std::memmove(bytes_.data() + from, bytes_.data() + from + itemLength_, end - from - static_cast<std::size_t>(itemLength_));
+    std::memmove(bytes_.data() + from, bytes_.data() + from + itemLength_,
+                 end - from - static_cast<std::size_t>(itemLength_));
     std::memset(bytes_.data() + end - itemLength_, 0, static_cast<std::size_t>(itemLength_));
     setCount(n - 1);
 }

@@ -121,7 +121,11 @@ public:
     void truncate(int n);
 
 private:
-    std::size_t itemOffset(int i) const { return kPageItemsOffset + static_cast<std::size_t>(i) * static_cast<std::size_t>(itemLength_); }
+    std::size_t itemOffset(int i) const
+    {
+        return kPageItemsOffset +
+               static_cast<std::size_t>(i) * static_cast<std::size_t>(itemLength_);
+    }
     // One item of slack past the page, so an insertion may overflow until the page is split.
     static constexpr std::size_t kSlack = 112;
     std::array<unsigned char, kPageSize + kSlack> bytes_;

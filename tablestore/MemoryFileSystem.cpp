@@ -18,7 +18,8 @@ public:
         const std::vector<char>& data = content();
         if (offset >= data.size())
             return 0;
-        std::size_t n = std::min<std::size_t>(length, data.size() - static_cast<std::size_t>(offset));
+        std::size_t n =
+            std::min<std::size_t>(length, data.size() - static_cast<std::size_t>(offset));
         std::memcpy(buffer, data.data() + offset, n);
         return n;
     }
@@ -57,7 +58,8 @@ private:
     bool writable_;
 };
 
-std::unique_ptr<RandomAccessFile> MemoryFileSystem::open(const std::filesystem::path& path, OpenMode mode)
+std::unique_ptr<RandomAccessFile> MemoryFileSystem::open(const std::filesystem::path& path,
+                                                         OpenMode mode)
 {
     std::string name = path.string();
     if (mode == OpenMode::Create)

@@ -12,13 +12,17 @@ namespace vardel {
 // is used up, as a full disk would.
 class MemoryFileSystem : public FileSystem {
 public:
-    std::unique_ptr<RandomAccessFile> open(const std::filesystem::path& path, OpenMode mode) override;
+    std::unique_ptr<RandomAccessFile> open(const std::filesystem::path& path,
+                                           OpenMode mode) override;
     bool exists(const std::filesystem::path& path) override;
     void remove(const std::filesystem::path& path) override;
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
 
     std::vector<char>& bytes(const std::filesystem::path& path) { return files_[path.string()]; }
-    void put(const std::filesystem::path& path, std::vector<char> content) { files_[path.string()] = std::move(content); }
+    void put(const std::filesystem::path& path, std::vector<char> content)
+    {
+        files_[path.string()] = std::move(content);
+    }
     // Every write after `bytes` more bytes fails with code 101; negative lifts the limit.
     void failWritesAfter(long long bytes) { writeBudget_ = bytes; }
 

@@ -53,7 +53,8 @@ TTzDbf::~TTzDbf()
 void TTzDbf::requireOpen(const char* command) const
 {
     if (!file_.isOpen())
-        raiseTableError(err::kInvalidOperation, "Database is not open [" + name_ + "." + command + "]");
+        raiseTableError(err::kInvalidOperation,
+                        "Database is not open [" + name_ + "." + command + "]");
 }
 
 void TTzDbf::reopenIfActive(const std::function<void()>& change)
@@ -170,7 +171,8 @@ std::filesystem::path TTzDbf::indexPathFor(const std::string& indexFileName) con
 {
     std::filesystem::path table(fileName_);
     std::string tableExtension = table.extension().string();
-    bool upper = !tableExtension.empty() && std::isupper(static_cast<unsigned char>(tableExtension.back()));
+    bool upper =
+        !tableExtension.empty() && std::isupper(static_cast<unsigned char>(tableExtension.back()));
     std::string mdx = upper ? ".MDX" : ".mdx";
     std::string name = trimmedName(indexFileName);
     if (name.empty())
@@ -307,7 +309,8 @@ std::string TTzDbf::Evaluate(const std::string& expression)
     try {
         parsed = Expression::parse(expression, file_.fields());
     } catch (const ExpressionError& e) {
-        raiseTableError(err::kInvalidParameter, "Invalid expression: " + expression + " [Evaluate]");
+        raiseTableError(err::kInvalidParameter,
+                        "Invalid expression: " + expression + " [Evaluate]");
     }
     return Expression::toText(parsed->evaluate(context()));
 }

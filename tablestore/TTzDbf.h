@@ -175,7 +175,8 @@ private:
     void goEof();
     void afterMove();
     bool positionAt(bool fromEnd);
-    std::vector<unsigned char> searchKey(const std::string& text, std::size_t& compareLength, std::size_t& matchLength);
+    std::vector<unsigned char> searchKey(const std::string& text, std::size_t& compareLength,
+                                         std::size_t& matchLength);
 
     // Editing (TTzDbfEditing.cpp).
     void checkBrowseMode();

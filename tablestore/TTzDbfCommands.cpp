@@ -20,7 +20,8 @@ bool sameStructure(const DbfFile& a, const DbfFile& b)
     for (std::size_t i = 0; i < a.fields().size(); ++i) {
         const FieldInfo& x = a.fields()[i];
         const FieldInfo& y = b.fields()[i];
-        if (x.name != y.name || x.type != y.type || x.length != y.length || x.decimals != y.decimals)
+        if (x.name != y.name || x.type != y.type || x.length != y.length ||
+            x.decimals != y.decimals)
             return false;
     }
     return true;
@@ -61,8 +62,9 @@ TagDefinitions TTzDbf::openTagDefinitions() const
     TagDefinitions definitions;
     for (int t = 0; t < index_.tagCount(); ++t) {
         const MdxIndex::Tag& tag = index_.tag(t);
-        definitions.push_back(TagDefinition{tag.entry.name, tag.header.expression, tag.header.forExpression,
-                                            tag.header.descending, tag.header.unique});
+        definitions.push_back(TagDefinition{tag.entry.name, tag.header.expression,
+                                            tag.header.forExpression, tag.header.descending,
+                                            tag.header.unique});
     }
     return definitions;
 }
@@ -171,7 +173,8 @@ void TTzDbf::AppendFrom(const std::string& tableFileName)
             for (const FieldInfo& target : file_.fields()) {
                 int at = findField(source.fields(), target.name);
                 if (at >= 0)
-                    copyConverted(source.buffer(), source.fields()[static_cast<std::size_t>(at)], file_.buffer(), target);
+                    copyConverted(source.buffer(), source.fields()[static_cast<std::size_t>(at)],
+                                  file_.buffer(), target);
             }
             recNo_ = file_.writeRecord(file_.recordCount() + 1);
         }

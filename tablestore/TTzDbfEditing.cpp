@@ -158,7 +158,8 @@ void TTzDbf::ReplaceRec()
 {
     requireOpen("ReplaceRec");
     if (recNo_ == 0)
-        raiseTableError(err::kBeyondRange, "No current record in " + file_.name() + " [ReplaceRec]");
+        raiseTableError(err::kBeyondRange,
+                        "No current record in " + file_.name() + " [ReplaceRec]");
     writeBuffer(false);
     modified_ = false;
     detachedBuffer_ = false;
@@ -244,10 +245,11 @@ void TTzDbf::replaceKeys(uint32_t recNo, const char* oldRecord)
         if (wasIn && isIn && std::memcmp(oldKey, newKey, length) == 0)
             continue;
         if (wasIn && !index_.removeKey(t, oldKey, recNo))
-            raiseTableError(err::kBeyondRange, "Record with key: \"" +
-                                                   std::string(reinterpret_cast<char*>(oldKey), length) +
-                                                   "\" not in index: " + index_.name() + " [tag: " +
-                                                   index_.tag(t).entry.name + "]" + ". [SoftSyncIndex]");
+            raiseTableError(err::kBeyondRange,
+                            "Record with key: \"" +
+                                std::string(reinterpret_cast<char*>(oldKey), length) +
+                                "\" not in index: " + index_.name() +
+                                " [tag: " + index_.tag(t).entry.name + "]" + ". [SoftSyncIndex]");
         if (isIn)
             index_.insertKey(t, newKey, recNo);
     }

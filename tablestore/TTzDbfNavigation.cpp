@@ -62,7 +62,8 @@ bool TTzDbf::stepIndexed(int direction)
         placeCursor();
         bool onRecord = cursor_->valid() && cursor_->recNo() == recNo_;
         // A record missing from the tag (FOR condition) leaves the cursor on the next entry.
-        bool moved = direction > 0 ? (onRecord ? cursor_->next() : cursor_->valid()) : cursor_->prev();
+        bool moved =
+            direction > 0 ? (onRecord ? cursor_->next() : cursor_->valid()) : cursor_->prev();
         if (!moved)
             return false;
     } else if (!(direction > 0 ? cursor_->first() : cursor_->last())) {
@@ -258,11 +259,13 @@ bool TTzDbf::SetOrderToTag(const std::string& tagName)
         return true;
     }
     if (!index_.isOpen())
-        raiseTableError(err::kIndexNotOpen, "Index not open. (DBF=" + file_.name() + ") [SetOrderToTag]");
+        raiseTableError(err::kIndexNotOpen,
+                        "Index not open. (DBF=" + file_.name() + ") [SetOrderToTag]");
     int found = index_.findTag(tagName);
     if (found < 0)
-        raiseTableError(err::kInvalidParameter, "Invalid Index Order Specified: SET_ORDER_TO. [SetOrderToTag(" +
-                                                    tagName + ")] (DBF=" + file_.name() + ")");
+        raiseTableError(err::kInvalidParameter,
+                        "Invalid Index Order Specified: SET_ORDER_TO. [SetOrderToTag(" + tagName +
+                            ")] (DBF=" + file_.name() + ")");
     tag_ = found;
     cursor_ = std::make_unique<MdxCursor>(index_, tag_);
     currentKey_.clear();
@@ -318,7 +321,8 @@ bool TTzDbf::Find(const std::string& text)
     requireOpen("Find");
     checkBrowseMode();
     if (tag_ < 0)
-        raiseTableError(err::kInternal, "Cannot use Find() with index order 0 (natural order) [Find]");
+        raiseTableError(err::kInternal,
+                        "Cannot use Find() with index order 0 (natural order) [Find]");
     if (text.empty())
         return false;
     std::size_t compareLength = 0;
@@ -355,7 +359,8 @@ void TTzDbf::SetFilterTo(const std::string& expression)
         filter_ = Expression::parse(expression, file_.fields());
     } catch (const ExpressionError&) {
         filter_.reset();
-        raiseTableError(err::kInvalidParameter, "Invalid expression: " + expression + " [SetFilterTo]");
+        raiseTableError(err::kInvalidParameter,
+                        "Invalid expression: " + expression + " [SetFilterTo]");
     }
     if (recNo_ == 0 || !visible()) {
         goEof();
@@ -376,7 +381,8 @@ void TTzDbf::SetWhileTo(const std::string& expression)
         while_ = Expression::parse(expression, file_.fields());
     } catch (const ExpressionError&) {
         while_.reset();
-        raiseTableError(err::kInvalidParameter, "Invalid expression: " + expression + " [SetWhileTo]");
+        raiseTableError(err::kInvalidParameter,
+                        "Invalid expression: " + expression + " [SetWhileTo]");
     }
     // A range that does not hold on the current record (after a failed Find) is empty.
     if (eof_ || recNo_ == 0 || !inWhileRange()) {

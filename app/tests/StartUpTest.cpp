@@ -15,7 +15,8 @@ class StartUpTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() / ("vardel-start-" + std::to_string(::getpid()));
+        folder =
+            std::filesystem::temp_directory_path() / ("vardel-start-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

@@ -23,7 +23,8 @@ std::vector<std::string> messageLines(const std::string& text)
 {
     std::string cleaned = text;
     const std::string token = " CENTERTEXT";
-    for (std::size_t at = cleaned.find(token); at != std::string::npos; at = cleaned.find(token, at))
+    for (std::size_t at = cleaned.find(token); at != std::string::npos;
+         at = cleaned.find(token, at))
         cleaned.erase(at, token.size());
     std::vector<std::string> lines(1);
     for (std::size_t i = 0; i < cleaned.size(); ++i) {
@@ -63,7 +64,9 @@ std::vector<std::string> buttonCaptions(const std::string& buttons)
 char acceleratorOf(const std::string& caption)
 {
     std::size_t amp = caption.find('&');
-    char c = amp != std::string::npos && amp + 1 < caption.size() ? caption[amp + 1] : caption.empty() ? 0 : caption[0];
+    char c = amp != std::string::npos && amp + 1 < caption.size() ? caption[amp + 1]
+             : caption.empty()                                    ? 0
+                                                                  : caption[0];
     if (c == '&' && !caption.empty())
         c = caption[0] == '&' && caption.size() > 1 ? caption[1] : caption[0];
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;

@@ -26,8 +26,9 @@ public:
     virtual char messageDialog(const std::string& caption, char kind, const std::string& text,
                                const std::string& buttons) = 0;
     // The same with a one-line text box; returns the button and the edited text.
-    virtual TextAnswer messageDialogWithText(const std::string& caption, char kind, const std::string& text,
-                                             const std::string& buttons, const std::string& initialText) = 0;
+    virtual TextAnswer messageDialogWithText(const std::string& caption, char kind,
+                                             const std::string& text, const std::string& buttons,
+                                             const std::string& initialText) = 0;
     // The system's standard box with the information icon and OK.
     virtual void informationBox(const std::string& caption, const std::string& text) = 0;
     // Returns the typed text, or `defaultValue` when cancelled.

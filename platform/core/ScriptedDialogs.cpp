@@ -20,7 +20,8 @@ char ScriptedDialogs::messageDialog(const std::string& caption, char kind, const
 }
 
 Dialogs::TextAnswer ScriptedDialogs::messageDialogWithText(const std::string& caption, char kind,
-                                                           const std::string& text, const std::string& buttons,
+                                                           const std::string& text,
+                                                           const std::string& buttons,
                                                            const std::string& initialText)
 {
     calls_.push_back(Call{"messageWithText", caption, kind, text, buttons});

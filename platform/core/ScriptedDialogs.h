@@ -15,7 +15,8 @@ namespace vardel {
 class ScriptedDialogs : public Dialogs {
 public:
     struct Call {
-        std::string what;  // "message", "messageWithText", "information", "input", "open", "save", "folder", "print", "printerSetup"
+        std::string what;  // "message", "messageWithText", "information", "input", "open", "save",
+                           // "folder", "print", "printerSetup"
         std::string caption;
         char kind = 0;
         std::string text;
@@ -30,8 +31,14 @@ public:
     };
 
     void answerButton(char button) { answers_.push_back(Answer{button, {}, {}, false}); }
-    void answerText(std::string text, char button = 'O') { answers_.push_back(Answer{button, std::move(text), {}, false}); }
-    void answerPath(std::optional<std::filesystem::path> path) { answers_.push_back(Answer{0, {}, std::move(path), false}); }
+    void answerText(std::string text, char button = 'O')
+    {
+        answers_.push_back(Answer{button, std::move(text), {}, false});
+    }
+    void answerPath(std::optional<std::filesystem::path> path)
+    {
+        answers_.push_back(Answer{0, {}, std::move(path), false});
+    }
     void answerYes(bool yes) { answers_.push_back(Answer{0, {}, {}, yes}); }
 
     const std::vector<Call>& calls() const { return calls_; }
@@ -44,16 +51,24 @@ public:
         answers_.clear();
     }
 
-    char messageDialog(const std::string& caption, char kind, const std::string& text, const std::string& buttons) override;
+    char messageDialog(const std::string& caption, char kind, const std::string& text,
+                       const std::string& buttons) override;
     TextAnswer messageDialogWithText(const std::string& caption, char kind, const std::string& text,
-                                     const std::string& buttons, const std::string& initialText) override;
+                                     const std::string& buttons,
+                                     const std::string& initialText) override;
     void informationBox(const std::string& caption, const std::string& text) override;
-    std::string inputBox(const std::string& caption, const std::string& prompt, const std::string& defaultValue) override;
-    std::optional<std::filesystem::path> openFile(const std::string& caption, const std::filesystem::path& folder,
-                                                  const std::string& filter, const std::string& proposedName) override;
-    std::optional<std::filesystem::path> saveFile(const std::string& caption, const std::filesystem::path& folder,
-                                                  const std::string& filter, const std::string& proposedName) override;
-    std::optional<std::filesystem::path> pickFolder(const std::string& caption, const std::filesystem::path& start) override;
+    std::string inputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& defaultValue) override;
+    std::optional<std::filesystem::path> openFile(const std::string& caption,
+                                                  const std::filesystem::path& folder,
+                                                  const std::string& filter,
+                                                  const std::string& proposedName) override;
+    std::optional<std::filesystem::path> saveFile(const std::string& caption,
+                                                  const std::filesystem::path& folder,
+                                                  const std::string& filter,
+                                                  const std::string& proposedName) override;
+    std::optional<std::filesystem::path> pickFolder(const std::string& caption,
+                                                    const std::filesystem::path& start) override;
     bool printDialog() override;
     void printerSetupDialog() override;
 

@@ -63,7 +63,8 @@ struct Position {
     std::size_t sectionEnd = std::string::npos;   // the line after the section's last line
 };
 
-Position locate(const std::vector<std::string>& lines, const std::string& section, const std::string& key)
+Position locate(const std::vector<std::string>& lines, const std::string& section,
+                const std::string& key)
 {
     Position at;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -140,7 +141,8 @@ std::string SettingsFile::ReadString(const std::string& section, const std::stri
     return trimmed(std::string_view(lines[at.keyLine]).substr(valueAt));
 }
 
-int SettingsFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const
+int SettingsFile::ReadInteger(const std::string& section, const std::string& key,
+                              int fallback) const
 {
     std::string text = ReadString(section, key, std::string());
     int value = 0;
@@ -167,7 +169,8 @@ bool SettingsFile::SectionExists(const std::string& section) const
     return locate(readLines(), section, std::string()).sectionLine != std::string::npos;
 }
 
-void SettingsFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
+void SettingsFile::WriteString(const std::string& section, const std::string& key,
+                               const std::string& value)
 {
     std::vector<std::string> lines = readLines();
     Position at = locate(lines, section, key);

@@ -18,7 +18,8 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-    std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& fallback) const;
     int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
     // "1" and "0" as written; also true/false, yes/no, on/off; anything else reads the default.
     bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;

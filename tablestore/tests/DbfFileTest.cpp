@@ -10,8 +10,8 @@ namespace {
 using testing::errorCodeOf;
 
 const std::vector<std::string> kOwnerFields = {
-    "owner_id, C, 5, 0", "last, C, 20, 0", "amount, N, 4, 0",
-    "srt_score, N, 6, 2", "paid, L, 1, 0", "lastdate, D, 8, 0",
+    "owner_id, C, 5, 0",  "last, C, 20, 0", "amount, N, 4, 0",
+    "srt_score, N, 6, 2", "paid, L, 1, 0",  "lastdate, D, 8, 0",
 };
 
 class DbfFileTest : public testing::MemoryTableTest {
@@ -26,7 +26,8 @@ protected:
     }
 
     // Appends a record with these values through the field codec.
-    void append(DbfFile& table, const std::string& id, const std::string& last, bool deleted = false)
+    void append(DbfFile& table, const std::string& id, const std::string& last,
+                bool deleted = false)
     {
         std::memset(table.buffer(), ' ', table.recordLength());
         table.buffer()[0] = deleted ? '*' : ' ';
@@ -71,7 +72,8 @@ struct StoredCase {
     const char* stored;
 };
 
-class DbfNumberStorageTest : public DbfFileTest, public ::testing::WithParamInterface<StoredCase> {};
+class DbfNumberStorageTest : public DbfFileTest,
+                             public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(DbfNumberStorageTest, StoresRightAlignedOrStars)
 {
@@ -218,12 +220,16 @@ TEST_F(DbfFileTest, HeaderBytesSixteenToTwentySevenSurviveRewrite)
 
 TEST_F(DbfFileTest, FieldListCorrectionsGiveWarnings)
 {
-    auto warnings = DbfFile::create("w.dbf", {"big, N, 25, 2", "tiny, N, 3, 2", "wide, C, 255, 0", "odd, Q, 4, 0",
-                                              "skip, X, 1, 0", "flag, L, 9, 0"});
+    auto warnings = DbfFile::create("w.dbf", {"big, N, 25, 2", "tiny, N, 3, 2", "wide, C, 255, 0",
+                                              "odd, Q, 4, 0", "skip, X, 1, 0", "flag, L, 9, 0"});
     ASSERT_EQ(warnings.size(), 4u);
-    EXPECT_EQ(warnings[0], "Invalid field definition for w.dbf: BIG,N,25,2. Will use corrected definition: BIG,N,20,2");
-    EXPECT_EQ(warnings[1], "Invalid field definition for w.dbf: TINY,N,3,2. Will use corrected definition: TINY,N,3,1");
-    EXPECT_EQ(warnings[3], "Invalid field definition for w.dbf: ODD,Q,4,0. Will use corrected definition: ODD,C,4,0");
+    EXPECT_EQ(warnings[0], "Invalid field definition for w.dbf: BIG,N,25,2. Will use corrected "
+                           "definition: BIG,N,20,2");
+    EXPECT_EQ(warnings[1], "Invalid field definition for w.dbf: TINY,N,3,2. Will use corrected "
+                           "definition: TINY,N,3,1");
+    EXPECT_EQ(
+        warnings[3],
+        "Invalid field definition for w.dbf: ODD,Q,4,0. Will use corrected definition: ODD,C,4,0");
     DbfFile table;
     table.open("w.dbf", {});
     ASSERT_EQ(table.fields().size(), 5u);
@@ -287,11 +293,15 @@ TEST_P(DbfOpenFailureTest, RefusesWithItsCode)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DbfOpenFailureTest,
     ::testing::Values(
-        OpenFailure{"Empty", {}, 210, "x.dbf is not a dBASE database. (Prolog is less than 32 bytes) [USE/OpenDBF]"},
+        OpenFailure{"Empty",
+                    {},
+                    210,
+                    "x.dbf is not a dBASE database. (Prolog is less than 32 bytes) [USE/OpenDBF]"},
         OpenFailure{"VersionFive", with(validHeader(), 0, 5), 210,
                     "x.dbf is not a dBASE database.(Invalid version byte)+ [USE/OpenDBF]"},
-        OpenFailure{"NoFields", with(validHeader(), 8, 40), 210,
-                    "x.dbf is not a dBASE database. (Number of fields is out of range) [Use/OpenDbf]"},
+        OpenFailure{
+            "NoFields", with(validHeader(), 8, 40), 210,
+            "x.dbf is not a dBASE database. (Number of fields is out of range) [Use/OpenDbf]"},
         OpenFailure{"BadType", with(validHeader(), 32 + 11, 'Z'), 211,
                     "Field: NAME [Z] in x.dbf is not a valid field type"},
         OpenFailure{"FieldPastRecord", with(validHeader(), 32 + 16, 50), 210, ""},

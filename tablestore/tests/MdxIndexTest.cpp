@@ -122,12 +122,13 @@ TEST_F(MdxIndexTest, LeafItemsHoldRecordNumberKeyAndZeroFill)
     table.ClearRecord();
     table.PutFieldText("owner_id", "00012");
     table.AppendRec();
-    ASSERT_TRUE(table.MakeIndex({{"OWNERID", "owner_id+str(recno(),5)", "", false, false}}, "dogs.mdx"));
+    ASSERT_TRUE(
+        table.MakeIndex({{"OWNERID", "owner_id+str(recno(),5)", "", false, false}}, "dogs.mdx"));
     const std::string f = fileText("dogs.mdx");
     const std::size_t leaf = 4 * 512;
-    EXPECT_EQ(u32At(f, leaf), 1u);       // one key
+    EXPECT_EQ(u32At(f, leaf), 1u);  // one key
     EXPECT_EQ(u32At(f, leaf + 4), 0u);
-    EXPECT_EQ(u32At(f, leaf + 8), 1u);   // record 1
+    EXPECT_EQ(u32At(f, leaf + 8), 1u);  // record 1
     EXPECT_EQ(f.substr(leaf + 12, 12), std::string("00012    1") + std::string(2, '\0'));
     EXPECT_EQ(u32At(f, leaf + 24), 0u);  // leaf marker
 }
@@ -151,7 +152,8 @@ TEST(MdxNameTreeTest, EntriesDescendByNameBytes)
 
 TEST(MdxLayoutTest, ItemLengthAndKeysPerPage)
 {
-    for (auto [key, item, keys] : {std::tuple{10, 16, 63}, {12, 16, 63}, {13, 20, 50}, {55, 60, 16}, {84, 88, 11}}) {
+    for (auto [key, item, keys] :
+         {std::tuple{10, 16, 63}, {12, 16, 63}, {13, 20, 50}, {55, 60, 16}, {84, 88, 11}}) {
         SCOPED_TRACE(key);
         EXPECT_EQ(mdx::itemLengthFor(key), item);
         EXPECT_EQ(mdx::maxKeysFor(item), keys);
@@ -186,7 +188,8 @@ TEST_F(MdxIndexTest, OnePassBuildKeepsFullInnerPagesReadableAsInnerPages)
         const uint32_t last = u32At(f, at + 8 + n * 100);
         if (last == 0) {
             for (uint32_t i = 0; i < n; ++i)
-                leafEntries.emplace_back(f.substr(at + 8 + i * 100 + 4, 96), u32At(f, at + 8 + i * 100));
+                leafEntries.emplace_back(f.substr(at + 8 + i * 100 + 4, 96),
+                                         u32At(f, at + 8 + i * 100));
             return;
         }
         ++innerPages;
@@ -221,7 +224,10 @@ TEST_F(MdxIndexTest, MaintainedTagsAgreeWithAModel)
     SCOPED_TRACE(seed);
     std::mt19937 random(seed);
     std::vector<std::string> names;  // by record number - 1
-    auto randomName = [&] { return std::string(1 + random() % 3, static_cast<char>('A' + random() % 6)) + std::to_string(random() % 50); };
+    auto randomName = [&] {
+        return std::string(1 + random() % 3, static_cast<char>('A' + random() % 6)) +
+               std::to_string(random() % 50);
+    };
     auto ordered = [&](bool descending) {
         std::vector<std::pair<std::string, uint32_t>> model;
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -260,9 +266,11 @@ TEST_F(MdxIndexTest, MaintainedTagsAgreeWithAModel)
         for (int probe = 0; probe < 20; ++probe) {
             std::string prefix = randomName().substr(0, 1 + random() % 2);
             std::vector<uint32_t> order = ordered(false);
-            auto hit = std::find_if(order.begin(), order.end(),
-                                    [&](uint32_t r) { return names[r - 1].compare(0, prefix.size(), prefix) >= 0; });
-            bool expected = hit != order.end() && names[*hit - 1].compare(0, prefix.size(), prefix) == 0;
+            auto hit = std::find_if(order.begin(), order.end(), [&](uint32_t r) {
+                return names[r - 1].compare(0, prefix.size(), prefix) >= 0;
+            });
+            bool expected =
+                hit != order.end() && names[*hit - 1].compare(0, prefix.size(), prefix) == 0;
             ASSERT_EQ(table.Find(prefix), expected) << prefix;
             if (expected) {
                 EXPECT_EQ(table.RecNo(), *hit);
@@ -274,7 +282,8 @@ TEST_F(MdxIndexTest, MaintainedTagsAgreeWithAModel)
 TEST_F(MdxIndexTest, OpenRefusesShortMissingOrDamagedFiles)
 {
     openTable({"reg, C, 10, 0"});
-    ASSERT_TRUE(table.MakeIndex({{"REGNUM", "upper(reg)+str(recno(),5)", "", false, false}}, "dogs.mdx"));
+    ASSERT_TRUE(
+        table.MakeIndex({{"REGNUM", "upper(reg)+str(recno(),5)", "", false, false}}, "dogs.mdx"));
     const std::vector<char> good = fs.bytes("dogs.mdx");
     auto openWith = [&](std::vector<char> bytes) {
         fs.put("dogs.mdx", std::move(bytes));
@@ -286,12 +295,15 @@ TEST_F(MdxIndexTest, OpenRefusesShortMissingOrDamagedFiles)
         return std::pair<int, std::string>(0, "");
     };
     std::vector<char> shortFile(good.begin(), good.begin() + 3071);
-    EXPECT_EQ(openWith(shortFile), std::make_pair(222, std::string("Unable to open index: dogs.mdx")));
+    EXPECT_EQ(openWith(shortFile),
+              std::make_pair(222, std::string("Unable to open index: dogs.mdx")));
     std::vector<char> badExpression = good;
     std::memcpy(badExpression.data() + 6 * 512 + 24, "upper(", 6);
     badExpression[6 * 512 + 30] = 0;
-    EXPECT_EQ(openWith(badExpression),
-              std::make_pair(222, std::string("Invalid dBASE key expression or corrupted index file dogs.mdx")));
+    EXPECT_EQ(
+        openWith(badExpression),
+        std::make_pair(
+            222, std::string("Invalid dBASE key expression or corrupted index file dogs.mdx")));
     std::vector<char> zeroKey = good;
     zeroKey[6 * 512 + 12] = 0;
     EXPECT_EQ(openWith(zeroKey).first, 266);
@@ -306,14 +318,21 @@ TEST_F(MdxIndexTest, BuildRefusesBadTagDefinitions)
         const char* expression;
         int code;
     };
-    for (const Case& c : {Case{"upper(reg", 222}, Case{"flag", 254}, Case{"reg+reg+reg+reg+reg+reg+reg+reg+reg+reg+reg", 266},
-                          Case{"", 222}}) {
+    for (const Case& c :
+         {Case{"upper(reg", 222}, Case{"flag", 254},
+          Case{"reg+reg+reg+reg+reg+reg+reg+reg+reg+reg+reg", 266}, Case{"", 222}}) {
         SCOPED_TRACE(c.expression);
-        EXPECT_EQ(errorCodeOf([&] { table.MakeIndex({{"T", c.expression, "", false, false}}, "dogs.mdx"); }), c.code);
+        EXPECT_EQ(errorCodeOf([&] {
+                      table.MakeIndex({{"T", c.expression, "", false, false}}, "dogs.mdx");
+                  }),
+                  c.code);
         EXPECT_FALSE(fs.exists("dogs.mdx"));
     }
     std::string longText = "reg" + std::string(220, ' ');
-    EXPECT_EQ(errorCodeOf([&] { table.MakeIndex({{"T", longText, "", false, false}}, "dogs.mdx"); }), 300);
+    EXPECT_EQ(errorCodeOf([&] {
+                  table.MakeIndex({{"T", longText, "", false, false}}, "dogs.mdx");
+              }),
+              300);
 }
 
 TEST_F(MdxIndexTest, DamagedPagesGiveErrorsNeverCrashes)

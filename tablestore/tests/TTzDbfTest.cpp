@@ -27,7 +27,8 @@ protected:
         ASSERT_TRUE(table.Open());
     }
 
-    void add(const std::string& id, const std::string& first, const std::string& last, int amount = 0)
+    void add(const std::string& id, const std::string& first, const std::string& last,
+             int amount = 0)
     {
         table.ClearRecord();
         table.PutFieldText("owner_id", id);
@@ -156,7 +157,9 @@ TEST_F(TTzDbfTest, OrderIsChosenByTagNamePrefix)
         FAIL();
     } catch (const ETableError& e) {
         EXPECT_EQ(e.code(), 220);
-        EXPECT_EQ(e.detail(), "Invalid Index Order Specified: SET_ORDER_TO. [SetOrderToTag(zip)] (DBF=owners.dbf)");
+        EXPECT_EQ(
+            e.detail(),
+            "Invalid Index Order Specified: SET_ORDER_TO. [SetOrderToTag(zip)] (DBF=owners.dbf)");
     }
 }
 
@@ -228,8 +231,8 @@ TEST_F(TTzDbfTest, CancelRestoresTheRecordAndStateObserversSeeEveryChange)
     table.Append();
     table.Cancel();
     EXPECT_EQ(table.RecNo(), 1u);
-    EXPECT_EQ(states, (std::vector<DataSetState>{DataSetState::Edit, DataSetState::Browse, DataSetState::Insert,
-                                                 DataSetState::Browse}));
+    EXPECT_EQ(states, (std::vector<DataSetState>{DataSetState::Edit, DataSetState::Browse,
+                                                 DataSetState::Insert, DataSetState::Browse}));
     EXPECT_EQ(table.RecordCount(), 1u);
 }
 

@@ -28,7 +28,11 @@ protected:
         FileSystem::install(nullptr);
     }
 
-    std::string fileText(const std::string& path) { const auto& b = fs.bytes(path); return std::string(b.begin(), b.end()); }
+    std::string fileText(const std::string& path)
+    {
+        const auto& b = fs.bytes(path);
+        return std::string(b.begin(), b.end());
+    }
 
     MemoryFileSystem fs;
 };

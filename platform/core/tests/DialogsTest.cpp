@@ -20,7 +20,8 @@ TEST(DialogsTest, ButtonListsAndAccelerators)
         const char* caption;
         char letter;
     };
-    for (const Case& c : {Case{"&Pack", 'P'}, Case{"Edit_&Record", 'R'}, Case{"yes", 'Y'}, Case{"No", 'N'}}) {
+    for (const Case& c :
+         {Case{"&Pack", 'P'}, Case{"Edit_&Record", 'R'}, Case{"yes", 'Y'}, Case{"No", 'N'}}) {
         SCOPED_TRACE(c.caption);
         EXPECT_EQ(acceleratorOf(c.caption), c.letter);
     }
@@ -32,7 +33,8 @@ TEST(DialogsTest, ScriptedDialogsAnswerFromTheQueueAndRecordEveryCall)
     setDialogs(&scripted);
     scripted.answerButton('Y');
     EXPECT_EQ(dialogs().messageDialog("", '?', "Pack?", "Yes No"), 'Y');
-    EXPECT_EQ(dialogs().messageDialog("", '?', "Again?", "&Cancel Pack"), 'C');  // queue empty: first button
+    EXPECT_EQ(dialogs().messageDialog("", '?', "Again?", "&Cancel Pack"),
+              'C');  // queue empty: first button
     scripted.answerText("12", 'O');
     EXPECT_EQ(dialogs().inputBox("Find", "Record #", "1"), "12");
     EXPECT_EQ(dialogs().inputBox("Find", "Record #", "1"), "1");

@@ -13,7 +13,8 @@ protected:
     void SetUp() override
     {
         folder = std::filesystem::temp_directory_path() /
-                 ("settings-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("settings-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         path = folder / "gendefs.ini";
@@ -46,7 +47,9 @@ TEST_F(SettingsFileTest, MissingFileReadsDefaultsAndFirstWriteCreatesIt)
     settings.WriteBool("Preferences", "EnterAsTab", false);
     settings.WriteString("ClubInfo", "ClubName", "Dog Club");
     settings.WriteInteger("Preferences", "Digits", 4);
-    EXPECT_EQ(readRaw(), "[Preferences]\r\nEnterAsTab=0\r\nDigits=4\r\n\r\n[ClubInfo]\r\nClubName=Dog Club\r\n");
+    EXPECT_EQ(
+        readRaw(),
+        "[Preferences]\r\nEnterAsTab=0\r\nDigits=4\r\n\r\n[ClubInfo]\r\nClubName=Dog Club\r\n");
     EXPECT_FALSE(settings.ReadBool("preferences", "ENTERASTAB", true));
     EXPECT_EQ(settings.ReadInteger("Preferences", "Digits", 3), 4);
     EXPECT_FALSE(std::filesystem::exists(folder / "gendefs.ini.tmp"));
@@ -55,10 +58,13 @@ TEST_F(SettingsFileTest, MissingFileReadsDefaultsAndFirstWriteCreatesIt)
 TEST_F(SettingsFileTest, GarbageDuplicatesAndMissingNewlineReadWithoutError)
 {
     writeRaw("garbage line\r\n[ClubInfo]\r\nClubName = First \r\nnot a key\r\nclubname=Second\r\n"
-             "[clubinfo]\r\nClubID=7\r\n[Preferences]\r\nDigits=x4\r\nAutoCaps=maybe\r\nLine1=Last line");
+             "[clubinfo]\r\nClubID=7\r\n[Preferences]\r\nDigits=x4\r\nAutoCaps=maybe\r\nLine1=Last "
+             "line");
     SettingsFile settings(path);
-    EXPECT_EQ(settings.ReadString("ClubInfo", "ClubName", "Unknown"), "First");  // the first key counts
-    EXPECT_EQ(settings.ReadString("ClubInfo", "ClubID", "Unknown"), "Unknown");  // only the first section counts
+    EXPECT_EQ(settings.ReadString("ClubInfo", "ClubName", "Unknown"),
+              "First");  // the first key counts
+    EXPECT_EQ(settings.ReadString("ClubInfo", "ClubID", "Unknown"),
+              "Unknown");  // only the first section counts
     EXPECT_EQ(settings.ReadInteger("Preferences", "Digits", 3), 3);
     EXPECT_TRUE(settings.ReadBool("Preferences", "AutoCaps", true));
     EXPECT_EQ(settings.ReadString("Preferences", "Line1", ""), "Last line");
