@@ -163,9 +163,15 @@ void reportScan(const std::filesystem::path& table_path)
         for (table.First(); !table.Eof(); table.Skip(1))
             sum += decodeFields(table.RecordBuffer(), table.Fields());
     });
+    double moveOnly = bestOf([&] {
+        for (table.First(); !table.Eof(); table.Skip(1))
+            sum += static_cast<unsigned char>(table.RecordBuffer()[1]);
+    });
     std::printf("scan + decode fields:   %8.1f ms   baseline (sequential read)     %8.1f ms   "
                 "ratio %.2f (target <= 3)\n",
                 scan * 1e3, baseline * 1e3, scan / baseline);
+    std::printf("  moving through the records alone: %.1f ms (ratio %.2f)\n", moveOnly * 1e3,
+                moveOnly / baseline);
     if (sum == 0)
         std::printf("nothing decoded\n");
 }

@@ -1,7 +1,12 @@
 #include "CodePage.h"
 
+#include <bit>
 #include <cstring>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vardel {
 
@@ -141,19 +146,23 @@ CodePageTranslator::Table CodePageTranslator::build(const CodePage& from, const 
 
 void CodePageTranslator::apply(const Table& table, char* text, std::size_t length)
 {
+    // Plain ASCII, most of any record, is the same in both pages (build() keeps it so): only
+    // bytes with the high bit set go through the table, found sixteen at a time.
     auto* bytes = reinterpret_cast<unsigned char*>(text);
     std::size_t i = 0;
-    // Plain ASCII, most of any record, is the same in both pages: skip it eight bytes at a time.
-    for (; i + 8 <= length; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        if ((word & 0x8080808080808080ULL) == 0)
-            continue;
-        for (std::size_t k = i; k < i + 8; ++k)
-            bytes[k] = table[bytes[k]];
+#if defined(__SSE2__)
+    for (; i + 16 <= length; i += 16) {
+        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(block)); mask != 0; mask &= mask - 1) {
+            unsigned char& b = bytes[i + static_cast<std::size_t>(std::countr_zero(mask))];
+            b = table[b];
+        }
     }
-    for (; i < length; ++i)
-        bytes[i] = table[bytes[i]];
+#endif
+    for (; i < length; ++i) {
+        if (bytes[i] & 0x80)
+            bytes[i] = table[bytes[i]];
+    }
 }
 
 std::string CodePageTranslator::toStorage(std::string text) const
