@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "DataModuleError.h"
+#include "ProgramSettings.h"
 #include "TTzDbf.h"
 #include "Tdmod.h"
 
@@ -26,6 +27,7 @@ DataModuleStart createDataModule(const std::filesystem::path& programFolder)
     start.module = std::make_unique<Tdmod>(programFolder);
     try {
         start.module->dmodCreate();
+        start.module->preferences.load(ProgramSettings(programFolder));
     } catch (const EDataModuleError& error) {
         start.module.reset();
         start.error = error.what();

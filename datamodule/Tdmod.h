@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbfDate.h"
+#include "Preferences.h"
 #include "ProgramFolders.h"
 #include "TTzDbf.h"
 
@@ -77,6 +78,7 @@ public:
     int currentShowNumber = 0;  // 0 while no show is open
     DbfDate currentShowDate;
     std::string currentOwnerId;
+    Preferences preferences;
 
     // Master tables.
     TTzDbf Dogs{"Dogs"};
