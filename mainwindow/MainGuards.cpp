@@ -1,0 +1,137 @@
+#include "MainGuards.h"
+
+#include "FieldScan.h"
+#include "ProgramSettings.h"
+#include "ShowOfferings.h"
+#include "Tdmod.h"
+
+namespace vardel {
+
+namespace {
+
+const char* sectionWord(OfferedSection section)
+{
+    switch (section) {
+    case OfferedSection::Agility: return "Agility";
+    case OfferedSection::Obedience: return "Obedience";
+    case OfferedSection::Rally: return "Rally";
+    case OfferedSection::FamilyObedience: return "Family Obedience";
+    case OfferedSection::WeightPull: return "Weight Pull";
+    }
+    return "";
+}
+
+bool offered(Tdmod& dmod, OfferedSection section)
+{
+    positionOnShow(dmod, dmod.currentShowNumber);
+    switch (section) {
+    case OfferedSection::Agility: return agilityOffered(dmod);
+    case OfferedSection::Obedience: return obedienceOffered(dmod);
+    case OfferedSection::Rally: return rallyOffered(dmod);
+    case OfferedSection::FamilyObedience: return familyObedienceOffered(dmod);
+    case OfferedSection::WeightPull: return weightPullOffered(dmod);
+    }
+    return false;
+}
+
+std::string offeredText(OfferedSection section, OfferedWording wording)
+{
+    std::string word = sectionWord(section);
+    switch (wording) {
+    case OfferedWording::Report:
+        return "This Report is for " + word + " Classes ONLY - this show doesn't have any.";
+    case OfferedWording::RallyTwoColumnReport:
+        return "This Report is for Rallyy Classes ONLY - this show doesn't have any.";
+    case OfferedWording::Scores: return "There are NO " + word + " Classes for this Show";
+    case OfferedWording::WeightPullHighInTrial:
+        return "This is for Weight Pull Classes ONLY - this show doesn't have any.";
+    case OfferedWording::ScoreLabels:
+        return section == OfferedSection::WeightPull
+                   ? "There are NO Weight Pull Entries for this Show"
+                   : "There are NO " + word + " Classes for this Show";
+    }
+    return std::string();
+}
+
+GuardResult message(std::string text)
+{
+    return GuardMessage{std::string(), 0, std::move(text)};
+}
+
+}  // namespace
+
+GuardResult offeredGuard(Tdmod& dmod, OfferedSection section, OfferedWording wording)
+{
+    if (offered(dmod, section))
+        return std::nullopt;
+    return message(offeredText(section, wording));
+}
+
+GuardResult armbandsGuard(Tdmod& dmod, bool beforePrinting)
+{
+    TTzDbf& entries = dmod.TzDbf1;
+    if (!entries.Active())
+        return std::nullopt;
+    FieldScan arm(entries, "arm");
+    FieldScan day1(entries, "d1wtpull");
+    FieldScan day2(entries, "d2wtpull");
+    for (uint32_t n = 1; n <= arm.recordCount(); ++n) {
+        if (entries.Peek(0, n) == "*" || !arm.text(n).empty())
+            continue;
+        if (day1.text(n) != "T" && day2.text(n) != "T") {
+            return message(beforePrinting
+                               ? "There are records with NO ARMBAND NUMBER assigned!!!;Go to "
+                                 "TASKS\\Assign Armband Numbers   before printing"
+                               : "There are records with NO ARMBAND NUMBER assigned!!!;Go to "
+                                 "TASKS\\Assign Armband Numbers");
+        }
+    }
+    return std::nullopt;
+}
+
+GuardResult clubGuard(const ProgramSettings& settings)
+{
+    if (settings.clubName() == "Unknown")
+        return message("Enter Club Info under Options first");
+    return std::nullopt;
+}
+
+GuardResult clubAndSecretaryGuard(const ProgramSettings& settings)
+{
+    if (settings.clubName() == "Unknown" || settings.secretaryName() == "Unknown")
+        return message("Enter Club Info and Secretary Info under Options first");
+    return std::nullopt;
+}
+
+GuardResult runOrderGuard(Tdmod& dmod)
+{
+    dmod.openRunOrder(dmod.currentShowNumber);
+    FieldScan ring(dmod.RunOrder, "ring");
+    if (ring.recordCount() == 0)
+        return message(
+            "You have not specified the Running Order for the classes.;Please correct under "
+            "Tasks/Define Running Order");
+    for (uint32_t n = 1; n <= ring.recordCount(); ++n) {
+        if (ring.text(n) == "0")
+            return message(
+                "You have some UnAssigned Classes in the Running Order.;Please correct under "
+                "Tasks/Define Running Order");
+    }
+    return std::nullopt;
+}
+
+GuardResult runOrderFileGuard(Tdmod& dmod)
+{
+    if (dmod.runOrderExists(dmod.currentShowNumber))
+        return std::nullopt;
+    return GuardMessage{"Missing Data", '!', "You must Define the Your Running Order first"};
+}
+
+GuardResult entriesGuard(Tdmod& dmod)
+{
+    if (dmod.TzDbf1.Active() && dmod.TzDbf1.RecordCount() > 0)
+        return std::nullopt;
+    return message("This Show has no entries yet!");
+}
+
+}  // namespace vardel
