@@ -1,5 +1,6 @@
-#include "CodePage.h"
+#include "AnsiText.h"
 #include "FatalErrorBox.h"
+#include "QtDialogs.h"
 #include "StartUp.h"
 #include "TMainForm.h"
 #include "Tdmod.h"
@@ -14,17 +15,21 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral("5.0"));
     vardel::installFatalErrorHandler();
     vardel::installTableNoticeBox();
+    vardel::QtDialogs qtDialogs;
+    vardel::setDialogs(&qtDialogs);
 
     // The program folder is the executable's: the data folders live beside it.
     std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
     vardel::DataModuleStart start = vardel::createDataModule(programFolder);
     if (!start.module) {
         QMessageBox::critical(nullptr, QStringLiteral("Vardel 5.0"),
-                              QString::fromStdString(vardel::ansiToUtf8(start.error)));
+                              vardel::toQString(start.error));
         return 1;
     }
 
-    vardel::TMainForm mainForm;
+    vardel::TMainForm mainForm(*start.module);
     mainForm.show();
-    return QApplication::exec();
+    int result = QApplication::exec();
+    vardel::setDialogs(nullptr);
+    return result;
 }

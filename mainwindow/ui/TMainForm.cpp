@@ -1,0 +1,284 @@
+#include "TMainForm.h"
+
+#include "AnsiText.h"
+#include "DataSource.h"
+#include "DbNavigator.h"
+#include "MainMenu.h"
+#include "MainPicture.h"
+#include "ProgramSettings.h"
+#include "Tdmod.h"
+#include "WindowGeometry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "Dialogs.h"
+#include "NumberText.h"
+
+namespace vardel {
+
+namespace {
+
+constexpr const char* kTitle = "Vardel 5.0";
+
+// The six entry buttons of the tool bar, with their captions.
+constexpr std::pair<const char*, const char*> kEntryButtons[] = {
+    {"AddButton", "&Add"},   {"EditButton", "&Edit"},     {"DeleteButton", "&Delete "},
+    {"SaveButton", "&Save"}, {"CancelButton", "&Cancel"}, {"FindButton", "&Find"},
+};
+
+}  // namespace
+
+TMainForm::TMainForm(Tdmod& dmod, QWidget* parent)
+    : QMainWindow(parent), dmod_(dmod),
+      settings_(std::make_unique<ProgramSettings>(dmod.folders().root()))
+{
+    setObjectName(QStringLiteral("TMainForm"));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    resize(731, 484);
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    image_ = new QLabel(central);
+    image_->setObjectName(QStringLiteral("Image1"));
+    image_->setPixmap(mainPicture());
+    image_->setAlignment(Qt::AlignCenter);
+    showPanel_ = new QWidget(central);
+    showPanel_->setObjectName(QStringLiteral("ShowPanel1"));
+    auto* panelLayout = new QVBoxLayout(showPanel_);
+    showSummary_ = new QLabel(showPanel_);
+    showSummary_->setObjectName(QStringLiteral("ShowSummary"));
+    showSummary_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    panelLayout->addWidget(showSummary_);
+    layout->addWidget(image_);
+    layout->addWidget(showPanel_);
+    setCentralWidget(central);
+    createToolWindows();
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    detachRecordTracking();
+}
+
+void TMainForm::FormCreate()
+{
+    WindowGeometry geometry = readWindowGeometry(*settings_, "TMainForm");
+    if (!geometry.centred() && geometry.width > 0 && geometry.height > 0)
+        resize(geometry.width, geometry.height);
+    dmod_.preferences.load(*settings_);
+    if (QAction* import = action("ImportFrom1Click"))
+        import->setEnabled(false);
+    setNoShowState();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    // Only the saved size counts: the window always opens in the middle of the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    QMainWindow::showEvent(event);
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(event);
+}
+
+void TMainForm::FormActivate()
+{
+    dmod_.preferences.load(*settings_);
+    if (QAction* hide = action("HideDeletes1Click"))
+        hide->setText(QStringLiteral("Hide Deletes"));
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    WindowGeometry geometry{y(), x(), height(), width()};
+    try {
+        writeWindowGeometry(*settings_, "TMainForm", geometry);
+    } catch (const std::exception&) {
+        // A settings file that cannot be written costs only the window size.
+    }
+    detachRecordTracking();
+    event->accept();
+}
+
+void TMainForm::buildToolBar()
+{
+    auto* bar = new QToolBar(QStringLiteral("SpeedBar"), this);
+    bar->setObjectName(QStringLiteral("SpeedBar"));
+    bar->setMovable(false);
+    struct Speed {
+        const char* name;
+        const char* caption;
+        const char* hint;
+        void (TMainForm::*run)();
+    };
+    for (const Speed& s :
+         {Speed{"SpeedButton1", "New", "Start New Show|Start a new show", &TMainForm::FileNew},
+          Speed{"SpeedButton2", "Open", "Open Old Show|Open an existing show",
+                &TMainForm::FileOpen},
+          Speed{"SpeedButton3", "Close", "Close Current Show", &TMainForm::CloseShow1Click}}) {
+        QAction* speed = bar->addAction(QString::fromLatin1(s.caption));
+        speed->setObjectName(QString::fromLatin1(s.name));
+        QString hint = QString::fromLatin1(s.hint);
+        speed->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+        speed->setStatusTip(hint.section(QLatin1Char('|'), -1));
+        connect(speed, &QAction::triggered, this, [this, run = s.run] { (this->*run)(); });
+        actions_[s.name] = speed;
+    }
+    bar->addSeparator();
+    entrySource_ = new DataSource(&dmod_.TzDbf1, this);
+    auto* navigator = new DbNavigator(bar);
+    navigator->setObjectName(QStringLiteral("TzNavigator1"));
+    navigator->bind(entrySource_);
+    bar->addWidget(navigator);
+    navigator_ = navigator;
+    for (const auto& [name, caption] : kEntryButtons) {
+        auto* button = new QPushButton(QString::fromLatin1(caption), bar);
+        button->setObjectName(QString::fromLatin1(name));
+        bar->addWidget(button);
+        buttons_[name] = button;
+    }
+    auto* closeButton = new QPushButton(QStringLiteral("Cl&ose"), bar);
+    closeButton->setObjectName(QStringLiteral("Button1"));
+    connect(closeButton, &QPushButton::clicked, this, &TMainForm::FileExit);
+    bar->addWidget(closeButton);
+    addToolBar(bar);
+}
+
+void TMainForm::buildStatusBar()
+{
+    static constexpr int kWidths[] = {220, 80, 160, 50};
+    for (int i = 0; i < 4; ++i) {
+        panels_[i] = new QLabel(this);
+        panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panels_[i]->setMinimumWidth(kWidths[i]);
+        statusBar()->addPermanentWidget(panels_[i], i == 0 ? 1 : 0);
+    }
+}
+
+QString TMainForm::statusPanelText(int panel) const
+{
+    return panel >= 0 && panel < 4 ? panels_[panel]->text() : QString();
+}
+
+QAction* TMainForm::action(const std::string& handler) const
+{
+    auto it = actions_.find(handler);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* TMainForm::topMenu(const std::string& caption) const
+{
+    auto it = topMenus_.find(caption);
+    return it == topMenus_.end() ? nullptr : it->second;
+}
+
+// No show: the picture, no entry panel, the show-only menus and the entry buttons disabled.
+void TMainForm::setNoShowState()
+{
+    state_ = FormState::NoShow;
+    image_->setVisible(true);
+    showPanel_->setVisible(false);
+    for (const MainMenuEntry& entry : mainMenuEntries()) {
+        if (QAction* item = action(std::string(entry.handler)))
+            item->setEnabled(entry.availability == MenuAvailability::Always);
+    }
+    for (const char* menu : {"&Index", "&View", "&Reports", "&Labels", "&Tasks"})
+        topMenu(menu)->menuAction()->setEnabled(false);
+    action("SpeedButton3")->setEnabled(false);
+    for (auto& [name, button] : buttons_)
+        button->setEnabled(false);
+    if (navigator_)
+        navigator_->setEnabled(false);
+    panels_[1]->setText(QStringLiteral("Show # "));
+    panels_[2]->setText(QStringLiteral("Rec # "));
+    panels_[3]->setText(QStringLiteral("Current Index = "));
+    setWindowTitle(QString::fromLatin1(kTitle));
+}
+
+void TMainForm::setShowOpenState()
+{
+    state_ = FormState::Browsing;
+    image_->setVisible(false);
+    showPanel_->setVisible(true);
+    for (const MainMenuEntry& entry : mainMenuEntries()) {
+        if (QAction* item = action(std::string(entry.handler)))
+            item->setEnabled(entry.availability != MenuAvailability::NotYetBuilt);
+    }
+    for (const char* menu : {"&Index", "&View", "&Reports", "&Labels", "&Tasks"})
+        topMenu(menu)->menuAction()->setEnabled(true);
+    action("SpeedButton3")->setEnabled(true);
+    if (navigator_)
+        navigator_->setEnabled(true);
+    panels_[1]->setText(QStringLiteral("Show # ") +
+                        toQString(formatNumber(dmod_.currentShowNumber, 5, 0)));
+    panels_[3]->setText(QStringLiteral("Current Index = Last Name"));
+    setWindowTitle(QStringLiteral("Vardel 5.0 --  ") + toQString(dmod_.TzDbf1.DbfFileName()));
+    refreshStatus();
+}
+
+void TMainForm::refreshStatus()
+{
+    TTzDbf& entries = dmod_.TzDbf1;
+    if (!entries.Active())
+        return;
+    panels_[2]->setText(QStringLiteral("Rec # ") + toQString(formatNumber(entries.RecNo(), 5, 0)) +
+                        QStringLiteral(" / ") +
+                        toQString(formatNumber(entries.RecordCount(), 5, 0)));
+    showSummary_->setText(
+        QStringLiteral("Show %1 of %2 at %3\n%4 entries")
+            .arg(dmod_.currentShowNumber)
+            .arg(toQString(dmod_.currentShowDate.toText()))
+            .arg(toQString(dmod_.ShowDates.Active() ? dmod_.ShowDates.GetFieldString("location")
+                                                    : std::string()))
+            .arg(entries.RecordCount()));
+}
+
+void TMainForm::attachRecordTracking()
+{
+    detachRecordTracking();
+    scrollObserver_ = dmod_.TzDbf1.AddScrollObserver([this] { refreshStatus(); });
+    stateObserver_ = dmod_.TzDbf1.AddStateObserver([this] {
+        state_ = dmod_.TzDbf1.State() == DataSetState::Edit ||
+                         dmod_.TzDbf1.State() == DataSetState::Insert
+                     ? FormState::Editing
+                     : (dmod_.TzDbf1.Active() ? FormState::Browsing : FormState::NoShow);
+    });
+}
+
+void TMainForm::detachRecordTracking()
+{
+    if (scrollObserver_)
+        dmod_.TzDbf1.RemoveObserver(scrollObserver_);
+    if (stateObserver_)
+        dmod_.TzDbf1.RemoveObserver(stateObserver_);
+    scrollObserver_ = stateObserver_ = 0;
+}
+
+char TMainForm::message(const std::string& caption, char kind, const std::string& text,
+                        const std::string& buttons)
+{
+    return dialogs().messageDialog(caption, kind, text, buttons);
+}
+
+}  // namespace vardel

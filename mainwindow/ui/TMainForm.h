@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <map>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace vardel {
+
+class DataSource;
+class ProgramSettings;
+class Tdmod;
+
+// The program's home window: opens and closes the one show worked on, shows its entries and
+// runs every menu command.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    enum class FormState { NoShow, Browsing, Editing };
+
+    TMainForm(Tdmod& dmod, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    FormState state() const { return state_; }
+    // The menu item running `handler` (its object name), or null.
+    QAction* action(const std::string& handler) const;
+    QMenu* topMenu(const std::string& caption) const;
+    QString statusPanelText(int panel) const;
+
+    // The commands, as the menus and buttons run them.
+    void FileNew();
+    void FileOpen();
+    void CloseShow1Click();
+    void FilePrintSetup();
+    void FileExit();
+    void ShowDates1Click();
+    void Options1Click();
+    void Calendar1Click();
+    void Calculator1Click();
+    void HelpAbout();
+    // Shows a help or notes file of the help folder.
+    void showHelpFile(const std::string& fileName, const QString& title = {});
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void createToolWindows();
+    void FormActivate();
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
+    void connectHandler(QAction* item, const std::string& handler);
+    void setNoShowState();
+    void setShowOpenState();
+    void refreshStatus();
+    void showOpened();
+    void attachRecordTracking();
+    void detachRecordTracking();
+    char message(const std::string& caption, char kind, const std::string& text,
+                 const std::string& buttons = {});
+
+    Tdmod& dmod_;
+    std::unique_ptr<ProgramSettings> settings_;
+    FormState state_ = FormState::NoShow;
+    std::map<std::string, QAction*> actions_;
+    std::map<std::string, QMenu*> topMenus_;
+    QWidget* showPanel_ = nullptr;
+    QLabel* image_ = nullptr;
+    QLabel* showSummary_ = nullptr;
+    QLabel* panels_[4] = {};
+    std::map<std::string, QPushButton*> buttons_;
+    QWidget* navigator_ = nullptr;
+    DataSource* entrySource_ = nullptr;
+    int scrollObserver_ = 0;
+    int stateObserver_ = 0;
+    QWidget* calendar_ = nullptr;
+    QWidget* calculator_ = nullptr;
+};
+
+}  // namespace vardel

@@ -1,0 +1,51 @@
+#include "Tpopcalform.h"
+#include "ToolsFixture.h"
+
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPushButton>
+
+namespace vardel {
+namespace {
+
+using TpopcalformTest = ProgramFolderTest;
+
+TEST_F(TpopcalformTest, EveryActivationTurnsTheCalendarToToday)
+{
+    Tpopcalform form(folder);
+    QDate today(2024, 3, 15);
+    form.setToday([&today] { return today; });
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Calendar"));
+    EXPECT_EQ(form.closeButton()->text(), QStringLiteral("Close"));
+
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&form, &activate);
+    EXPECT_EQ(form.calendar()->selectedDate(), today);
+
+    form.calendar()->setSelectedDate(QDate(2023, 7, 1));
+    form.calendar()->setCurrentPage(2023, 7);
+    today = QDate(2024, 3, 16);
+    QCoreApplication::sendEvent(&form, &activate);
+    EXPECT_EQ(form.calendar()->selectedDate(), QDate(2024, 3, 16));
+    EXPECT_EQ(form.calendar()->monthShown(), 3);
+    EXPECT_EQ(form.calendar()->yearShown(), 2024);
+}
+
+TEST_F(TpopcalformTest, TheRealClockGivesTheSystemDate)
+{
+    Tpopcalform form(folder);
+    form.FormActivate();
+    EXPECT_EQ(form.calendar()->selectedDate(), QDate::currentDate());
+}
+
+TEST_F(TpopcalformTest, CloseHidesTheLongLivedWindow)
+{
+    Tpopcalform form(folder);
+    form.show();
+    form.closeButton()->click();
+    EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace
+}  // namespace vardel
