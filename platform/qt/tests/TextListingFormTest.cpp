@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -43,9 +45,11 @@ class TextListingFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() / "vardel_text_listing_test";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        // A folder of its own: ctest runs tests of this suite side by side.
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vardel-listing-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
         setDialogs(&scripted);
     }
     void TearDown() override
