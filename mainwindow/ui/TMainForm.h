@@ -44,6 +44,12 @@ public:
     void Calendar1Click();
     void Calculator1Click();
     void HelpAbout();
+    void Owners1Click();
+    void DogMaster1Click();
+    void Judges1Click();
+    void Juniors1Click();
+    void BreedDatabase1Click();
+    void Classes1Click();
     // Shows a help or notes file of the help folder.
     void showHelpFile(const std::string& fileName, const QString& title = {});
 

@@ -84,6 +84,12 @@ void TMainForm::connectHandler(QAction* item, const std::string& handler)
         {"Calendar1Click", &TMainForm::Calendar1Click},
         {"Calculator1Click", &TMainForm::Calculator1Click},
         {"HelpAbout", &TMainForm::HelpAbout},
+        {"Owners1Click", &TMainForm::Owners1Click},
+        {"DogMaster1Click", &TMainForm::DogMaster1Click},
+        {"Judges1Click", &TMainForm::Judges1Click},
+        {"Juniors1Click", &TMainForm::Juniors1Click},
+        {"BreedDatabase1Click", &TMainForm::BreedDatabase1Click},
+        {"Classes1Click", &TMainForm::Classes1Click},
     };
     if (auto it = commands.find(handler); it != commands.end()) {
         connect(item, &QAction::triggered, this, [this, run = it->second] { (this->*run)(); });

@@ -1,0 +1,57 @@
+// The main window's Databases commands that open the master tables' windows.
+
+#include "TMainForm.h"
+
+#include "TBreedForm.h"
+#include "TDogForm.h"
+#include "TJuniorsGridForm.h"
+#include "TOwnerForm.h"
+#include "Tclassform.h"
+#include "Tdmod.h"
+#include "Tjudgeform.h"
+
+namespace vardel {
+
+void TMainForm::Owners1Click()
+{
+    TOwnerForm owners(dmod_, this);
+    owners.exec();
+    refreshStatus();
+}
+
+void TMainForm::DogMaster1Click()
+{
+    // The dog master opens on the dog of the entry on screen.
+    std::string registration;
+    if (dmod_.TzDbf1.Active() && dmod_.TzDbf1.RecNo() != 0 && !dmod_.TzDbf1.Eof())
+        registration = dmod_.TzDbf1.GetFieldString("reg");
+    TDogForm dogs(dmod_, registration, this);
+    dogs.exec();
+    refreshStatus();
+}
+
+void TMainForm::Judges1Click()
+{
+    Tjudgeform judges(dmod_, this);
+    judges.exec();
+}
+
+void TMainForm::Juniors1Click()
+{
+    TJuniorsGridForm juniors(dmod_, this);
+    juniors.exec();
+}
+
+void TMainForm::BreedDatabase1Click()
+{
+    TBreedForm breeds(dmod_, this);
+    breeds.exec();
+}
+
+void TMainForm::Classes1Click()
+{
+    Tclassform classes(dmod_, this);
+    classes.exec();
+}
+
+}  // namespace vardel

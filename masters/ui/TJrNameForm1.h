@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QPushButton;
+
+namespace vardel {
+
+class DataSource;
+class DbLineEdit;
+class Tdmod;
+
+// "Junior Name Edit": the name of a junior handler not yet in the juniors table. The caller
+// starts the new record (beginNewJunior) and shows the dialog modally; "Save" closes with OK and
+// stores the record, "Cancel" closes with Cancel and drops it.
+class TJrNameForm1 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TJrNameForm1(Tdmod& dmod, QWidget* parent = nullptr);
+    ~TJrNameForm1() override;
+
+    void SaveButtonClick();
+    void CancelButtonClick();
+
+    // Editors of jrnum, jrfirst and jrlast, and the buttons, for the window's tests.
+    DbLineEdit* editor(int index) const { return editors_.at(static_cast<std::size_t>(index)); }
+    QPushButton* saveButton() const { return SaveButton; }
+    QPushButton* cancelButton() const { return CancelButton; }
+
+protected:
+    void done(int result) override;
+
+private:
+    Tdmod& dmod_;
+    DataSource* source_ = nullptr;
+    std::array<DbLineEdit*, 3> editors_{};
+    QPushButton* SaveButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+};
+
+}  // namespace vardel

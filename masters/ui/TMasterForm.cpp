@@ -1,0 +1,237 @@
+#include "TMasterForm.h"
+
+#include "AnsiText.h"
+#include "DataSource.h"
+#include "DbNavigator.h"
+#include "DeletedDisplay.h"
+#include "Dialogs.h"
+#include "ProgramSettings.h"
+#include "TableError.h"
+#include "Tdmod.h"
+#include "WindowGeometry.h"
+#include "WindowPlacement.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QVBoxLayout>
+
+namespace vardel {
+
+namespace {
+
+constexpr std::array<const char*, kMasterButtonCount> kButtonNames{
+    "FindButton", "AddButton",    "EditButton", "DeleteButton",
+    "SaveButton", "CancelButton", "CloseButton"};
+
+std::size_t indexOf(MasterButtonId which)
+{
+    return static_cast<std::size_t>(which);
+}
+
+}  // namespace
+
+TMasterForm::TMasterForm(Tdmod& dmod, TTzDbf& table, MasterSetup setup, QWidget* parent)
+    : QDialog(parent), dmod_(dmod), table_(table), setup_(std::move(setup))
+{
+    setObjectName(toQString(setup_.className));
+    setWindowTitle(toQString(setup_.caption));
+    source_ = new DataSource(&table_, this);
+    auto* layout = new QVBoxLayout(this);
+    menuBar_ = new QMenuBar(this);
+    layout->setMenuBar(menuBar_);
+    buildMenus();
+    layout->addWidget(buildTopBar());
+    body_ = new QVBoxLayout;
+    editorPanel_ = new QWidget(this);
+    editorPanel_->setObjectName(QStringLiteral("EditorPanel"));
+    body_->addWidget(editorPanel_);
+    layout->addLayout(body_, 1);
+    buildStatusBar();
+    layout->addWidget(panels_[0]->parentWidget());
+    connect(source_, &DataSource::recordChanged, this, &TMasterForm::onRecordChanged);
+    connect(source_, &DataSource::stateChanged, this, &TMasterForm::onStateChanged);
+}
+
+TMasterForm::~TMasterForm() = default;
+
+void TMasterForm::buildMenus()
+{
+    if (setup_.fileMenu) {
+        QMenu* file = menuBar_->addMenu(QStringLiteral("File"));
+        file->addAction(QStringLiteral("Exit"), this, [this] { CloseButtonClick(); })
+            ->setObjectName(QStringLiteral("Exit1"));
+    }
+    QMenu* index = menuBar_->addMenu(QStringLiteral("Index"));
+    index->setObjectName(QStringLiteral("IndexMenu"));
+    orderGroup_ = new QActionGroup(this);
+    orderGroup_->setExclusive(true);
+    for (std::size_t i = 0; i < setup_.orders.size(); ++i) {
+        const MasterOrder& order = setup_.orders[i];
+        QAction* item = index->addAction(toQString(order.item));
+        item->setCheckable(true);
+        item->setStatusTip(toQString(order.hint));
+        orderGroup_->addAction(item);
+        connect(item, &QAction::triggered, this, [this, i] { selectOrder(static_cast<int>(i)); });
+        orderActions_.push_back(item);
+    }
+    if (setup_.packItem.empty() && setup_.removeAllItem.empty())
+        return;
+    tasksMenu_ = menuBar_->addMenu(QStringLiteral("Tasks"));
+    if (!setup_.packItem.empty())
+        tasksMenu_->addAction(toQString(setup_.packItem), this, &TMasterForm::PackClick)
+            ->setObjectName(QStringLiteral("PackItem"));
+    if (!setup_.removeAllItem.empty())
+        tasksMenu_->addAction(toQString(setup_.removeAllItem), this, &TMasterForm::RemoveAllClick)
+            ->setObjectName(QStringLiteral("RemoveAllItem"));
+}
+
+QWidget* TMasterForm::buildTopBar()
+{
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    navigator_ = new DbNavigator(bar);
+    navigator_->setObjectName(QStringLiteral("DBNavigator1"));
+    navigator_->setVisibleButtons({DbNavigator::Button::First, DbNavigator::Button::Prior,
+                                   DbNavigator::Button::Next, DbNavigator::Button::Last});
+    navigator_->setConfirmDelete(false);
+    navigator_->bind(source_);
+    row->addWidget(navigator_);
+    using Handler = void (TMasterForm::*)();
+    const std::array<Handler, kMasterButtonCount> handlers{
+        &TMasterForm::FindButtonClick, &TMasterForm::AddButtonClick,
+        &TMasterForm::EditButtonClick, &TMasterForm::DeleteButtonClick,
+        &TMasterForm::SaveButtonClick, &TMasterForm::CancelButtonClick,
+        &TMasterForm::CloseButtonClick};
+    for (MasterButtonId id : setup_.buttonOrder) {
+        const std::size_t i = indexOf(id);
+        auto* button = new QPushButton(toQString(setup_.buttons[i].caption), bar);
+        button->setObjectName(QString::fromLatin1(kButtonNames[i]));
+        button->setAutoDefault(false);
+        button->setToolTip(toQString(setup_.buttons[i].hint));
+        button->setStatusTip(toQString(setup_.buttons[i].hint));
+        connect(button, &QPushButton::clicked, this, [this, run = handlers[i]] { (this->*run)(); });
+        row->addWidget(button);
+        buttons_[i] = button;
+    }
+    deletedLabel_ = new QLabel(QStringLiteral("  "), bar);
+    deletedLabel_->setObjectName(QStringLiteral("DeletedLabel"));
+    deletedLabel_->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    row->addWidget(deletedLabel_);
+    row->addStretch(1);
+    return bar;
+}
+
+void TMasterForm::buildStatusBar()
+{
+    auto* status = new QStatusBar(this);
+    status->setSizeGripEnabled(false);
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        panels_[i] = new QLabel(status);
+        panels_[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
+        status->addPermanentWidget(panels_[i], i == 0 ? 2 : 1);
+    }
+    panels_[1]->setText(QStringLiteral("Rec #"));
+    panels_[2]->setText(QStringLiteral("Current Index ="));
+}
+
+void TMasterForm::addTextEditor(QWidget* editor)
+{
+    textEditors_.append(editor);
+}
+
+void TMasterForm::start()
+{
+    deletedDisplay_ =
+        new DeletedDisplay(deletedLabel_, button(MasterButtonId::Delete), textEditors_, this);
+    deletedDisplay_->follow(source_);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+    ProgramSettings settings(dmod_.folders().root());
+    WindowGeometry place = readWindowGeometry(settings, setup_.className);
+    WindowPlacement::apply(*this, WindowRect{place.top, place.left, place.height, place.width});
+    table_.SetHideDeletedRecs(false);
+    if (!setup_.orders.empty())
+        selectOrder(0);
+    positionAtStart();
+    started_ = true;
+    onStateChanged();
+    onRecordChanged();
+}
+
+void TMasterForm::positionAtStart()
+{
+    if (table_.RecordCount() > 0 && (table_.Eof() || table_.RecNo() == 0))
+        table_.First();
+}
+
+QPushButton* TMasterForm::button(MasterButtonId which) const
+{
+    return buttons_[indexOf(which)];
+}
+
+QString TMasterForm::statusText(int panel) const
+{
+    return panel >= 0 && panel < static_cast<int>(panels_.size())
+               ? panels_[static_cast<std::size_t>(panel)]->text()
+               : QString();
+}
+
+QAction* TMasterForm::orderAction(int index) const
+{
+    return index >= 0 && index < static_cast<int>(orderActions_.size())
+               ? orderActions_[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+bool TMasterForm::editing() const
+{
+    return source_->state() == DataSetState::Edit || source_->state() == DataSetState::Insert;
+}
+
+void TMasterForm::selectOrder(int index)
+{
+    const MasterOrder& order = setup_.orders.at(static_cast<std::size_t>(index));
+    table_.SetOrderToTag(order.tag);
+    currentOrder_ = index;
+    orderActions_[static_cast<std::size_t>(index)]->setChecked(true);
+    panels_[2]->setText(
+        toQString(order.status.empty() ? "Current Index = " + order.item : order.status));
+    if (started_)
+        onRecordChanged();
+}
+
+void TMasterForm::onRecordChanged()
+{
+    if (!started_)
+        return;
+    panels_[1]->setText(toQString(recordPositionText(table_.RecNo(), table_.RecordCount())));
+    deletedDisplay_->update();
+    recordChanged();
+}
+
+void TMasterForm::onStateChanged()
+{
+    if (!started_)
+        return;
+    const bool edits = editing();
+    for (MasterButtonId id : {MasterButtonId::Save, MasterButtonId::Cancel})
+        if (QPushButton* b = button(id))
+            b->setEnabled(edits);
+    for (MasterButtonId id :
+         {MasterButtonId::Add, MasterButtonId::Edit, MasterButtonId::Delete, MasterButtonId::Find})
+        if (QPushButton* b = button(id))
+            b->setEnabled(!edits);
+    stateChanged();
+}
+
+}  // namespace vardel

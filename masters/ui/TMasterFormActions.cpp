@@ -1,0 +1,246 @@
+#include "TMasterForm.h"
+
+#include "DataSource.h"
+#include "DbNavigator.h"
+#include "DeletedDisplay.h"
+#include "Dialogs.h"
+#include "ProgramSettings.h"
+#include "TableError.h"
+#include "Tdmod.h"
+#include "WindowGeometry.h"
+#include "WindowPlacement.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusTipEvent>
+
+namespace vardel {
+
+namespace {
+
+constexpr const char* kPackQuestion =
+    "Packing the database will permanently remove;all the records marked as \"Deleted\".;Are "
+    "you sure that is what you want?";
+
+// The hourglass for the length of a command.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+void TMasterForm::AddButtonClick()
+{
+    table_.Insert();
+}
+
+void TMasterForm::EditButtonClick()
+{
+    if (table_.RecNo() != 0 && !table_.Eof())
+        table_.Edit();
+}
+
+void TMasterForm::SaveButtonClick()
+{
+    if (editing())
+        table_.Post();
+}
+
+void TMasterForm::CancelButtonClick()
+{
+    if (editing())
+        table_.Cancel();
+}
+
+void TMasterForm::DeleteButtonClick()
+{
+    navigator_->toggleDelete();
+    onRecordChanged();
+}
+
+void TMasterForm::CloseButtonClick()
+{
+    reject();
+}
+
+std::string TMasterForm::currentWhat() const
+{
+    const std::string tag = table_.CurrentTag();
+    if (setup_.findWhat)
+        return setup_.findWhat(tag);
+    if (currentOrder_ < 0 || tag.empty())
+        return "Record #";
+    return setup_.orders[static_cast<std::size_t>(currentOrder_)].item;
+}
+
+void TMasterForm::FindButtonClick()
+{
+    const std::string what = currentWhat();
+    lastSearch_ = dialogs().inputBox("Find Record", "Enter " + what + " to find: ", lastSearch_);
+    const std::string text = searchText(lastSearch_);
+    if (table_.CurrentTag().empty())
+        searchRecordNumber(text);
+    else
+        seekOrReport(text, what);
+}
+
+void TMasterForm::searchRecordNumber(const std::string& text)
+{
+    RecordSearchOutcome outcome =
+        vardel::searchRecordNumber(text, table_.RecordCount(), setup_.badRecordNumber);
+    switch (outcome.kind) {
+    case RecordSearchOutcome::Kind::Go: table_.Go(outcome.recNo); break;
+    case RecordSearchOutcome::Kind::StandardBox:
+        dialogs().informationBox("", outcome.message);
+        break;
+    case RecordSearchOutcome::Kind::Information:
+        dialogs().messageDialog("", 'I', outcome.message, "");
+        break;
+    case RecordSearchOutcome::Kind::Nothing: break;
+    }
+}
+
+bool TMasterForm::seekOrReport(const std::string& text, const std::string& what)
+{
+    const uint32_t before = table_.RecNo();
+    if (table_.Find(text))
+        return true;
+    if (before >= 1 && before <= table_.RecordCount())
+        table_.Go(before);
+    dialogs().messageDialog("", 'I', couldNotFindText(what, text), "");
+    return false;
+}
+
+void TMasterForm::PackClick()
+{
+    if (dialogs().messageDialog("", '?', kPackQuestion, "Cancel Pack") == 'P') {
+        WaitCursor hourglass;
+        try {
+            // A failed pack leaves the table as it was; it is reported, not fatal.
+            ReportingOff reporting;
+            table_.Pack();
+        } catch (const ETableError& error) {
+            dialogs().messageDialog("", 'H', error.what(), "");
+        }
+    }
+    afterPack();
+    onRecordChanged();
+}
+
+void TMasterForm::afterPack()
+{
+    navigator_->refreshRecord();
+    navigator_->updateButtons();
+}
+
+void TMasterForm::RemoveAllClick()
+{
+    if (setup_.removeAllQuestion.empty() ||
+        dialogs().messageDialog("", '?', setup_.removeAllQuestion, "No Yes") != 'Y')
+        return;
+    removeAllConfirmed();
+    onRecordChanged();
+}
+
+void TMasterForm::removeAllConfirmed()
+{
+    table_.Zap();
+}
+
+KeyPreferences TMasterForm::keyPreferences() const
+{
+    return {dmod_.preferences.enterAsTab, dmod_.preferences.pgdnAsSave};
+}
+
+void TMasterForm::moveFocus(bool forward)
+{
+    if (forward)
+        focusNextChild();
+    else
+        focusPreviousChild();
+}
+
+bool TMasterForm::handleKey(QKeyEvent* event)
+{
+    const KeyPreferences keys = keyPreferences();
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && keys.enterAsTab) {
+        moveFocus(true);
+        return true;
+    }
+    if (!keys.pgdnAsSave)
+        return false;
+    const bool save = key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    if (key == Qt::Key_Escape || save) {
+        QPushButton* target = button(save ? MasterButtonId::Save : MasterButtonId::Cancel);
+        switch (setup_.saveKeys) {
+        case SaveKeys::ClickWhenEnabled:
+            if (target && target->isEnabled())
+                save ? SaveButtonClick() : CancelButtonClick();
+            break;
+        case SaveKeys::ClickAlways: save ? SaveButtonClick() : CancelButtonClick(); break;
+        case SaveKeys::PostDirectly:
+            if (editing())
+                save ? table_.Post() : table_.Cancel();
+            break;
+        }
+        return true;
+    }
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        moveFocus(key == Qt::Key_Up);
+        return true;
+    }
+    return false;
+}
+
+bool TMasterForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The grid keeps its own arrows and Enter.
+    if (event->type() == QEvent::KeyPress && !qobject_cast<QAbstractItemView*>(watched) &&
+        handleKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TMasterForm::keyPressEvent(QKeyEvent* event)
+{
+    if (handleKey(event))
+        return;
+    // Esc does not close a master window; Close does.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+bool TMasterForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        panels_[0]->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void TMasterForm::done(int result)
+{
+    if (editing())
+        table_.Cancel();
+    try {
+        ProgramSettings settings(dmod_.folders().root());
+        WindowRect place = WindowPlacement::capture(*this);
+        writeWindowGeometry(settings, setup_.className,
+                            WindowGeometry{place.top, place.left, place.height, place.width});
+    } catch (const std::exception&) {
+        // A settings file that cannot be written costs only the window's place.
+    }
+    QDialog::done(result);
+}
+
+}  // namespace vardel

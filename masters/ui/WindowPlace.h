@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace vardel {
+
+class Tdmod;
+
+// The place of a window in the settings file, under its class name.
+
+// Puts the window where it was left, or centres it when "Top" is -1 or missing.
+void restoreWindowPlace(QWidget& window, const Tdmod& dmod, const std::string& className);
+
+// Stores where the window is now; a settings file that cannot be written costs only the place.
+void storeWindowPlace(const QWidget& window, const Tdmod& dmod, const std::string& className);
+
+}  // namespace vardel

@@ -1,0 +1,102 @@
+#include "DbGrid.h"
+#include "TBreedForm.h"
+#include "Tdmod.h"
+
+#include "DataModuleFixture.h"
+
+#include <QPushButton>
+
+namespace vardel {
+namespace {
+
+class BreedFormTest : public testing::DataModuleFixture {
+protected:
+    void SetUp() override
+    {
+        DataModuleFixture::SetUp();
+        TTzDbf& breeds = dmod->Breeds;
+        breeds.Zap();
+        for (const char* name : {"Beagle", "Labrador Retriever", "Labradoodle", "Whippet"})
+            appendRow(breeds, {{"breed_name", name}});
+        breeds.First();
+    }
+
+    std::string current() { return dmod->Breeds.GetFieldString("breed_name"); }
+    bool enabled(TBreedForm& form, const char* name) { return form.button(name)->isEnabled(); }
+};
+
+TEST_F(BreedFormTest, OpensBrowsingWithShortPositionText)
+{
+    TBreedForm form(*dmod);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Breeds Database"));
+    EXPECT_EQ(form.statusText(1), QStringLiteral("Rec #   1 /   4"));
+    for (const char* name : {"AddButton", "EditButton", "DeleteButton"})
+        EXPECT_TRUE(enabled(form, name)) << name;
+    for (const char* name : {"SaveButton", "CancelButton"})
+        EXPECT_FALSE(enabled(form, name)) << name;
+    EXPECT_TRUE(form.button("SaveButton")->isDefault());
+    EXPECT_EQ(form.grid()->tableModel()->headerData(1, Qt::Horizontal).toString(),
+              QStringLiteral("gaint"));
+}
+
+TEST_F(BreedFormTest, FindTakesTheFirstBreedBeginningWithTheText)
+{
+    TBreedForm form(*dmod);
+    scripted.answerText(" lab");
+    form.FindButtonClick();
+    EXPECT_EQ(current(), "Labradoodle");
+    EXPECT_EQ(scripted.calls().back().what, "messageWithText");
+    EXPECT_EQ(scripted.calls().back().kind, '?');
+    EXPECT_EQ(scripted.calls().back().text, "Enter Breed to find: ");
+
+    scripted.answerText("poodle");
+    form.FindButtonClick();
+    EXPECT_EQ(current(), "Labradoodle");
+    EXPECT_EQ(scripted.lastText(), "Could not find Breed POODLE");
+    EXPECT_EQ(scripted.calls().back().kind, 'I');
+    EXPECT_EQ(form.statusText(1), QStringLiteral("Rec #   3 /   4"));
+}
+
+TEST_F(BreedFormTest, AddSaveAndCancelSwitchTheButtons)
+{
+    TBreedForm form(*dmod);
+    form.AddButtonClick();
+    EXPECT_FALSE(enabled(form, "AddButton"));
+    EXPECT_TRUE(enabled(form, "SaveButton"));
+    dmod->Breeds.PutFieldText("breed_name", "Akita");
+    dmod->Breeds.PutFieldBool("gaint", true);
+    form.SaveButtonClick();
+    EXPECT_TRUE(enabled(form, "AddButton"));
+    EXPECT_FALSE(enabled(form, "CancelButton"));
+    EXPECT_EQ(dmod->Breeds.RecordCount(), 5u);
+    EXPECT_EQ(form.statusText(1), QStringLiteral("Rec #   5 /   5"));
+
+    form.EditButtonClick();
+    dmod->Breeds.PutFieldText("breed_name", "Boxer");
+    form.CancelButtonClick();
+    EXPECT_EQ(current(), "Akita");
+    EXPECT_TRUE(enabled(form, "EditButton"));
+}
+
+TEST_F(BreedFormTest, DeleteTogglesCaptionAndPackRemovesOnlyOnPack)
+{
+    TBreedForm form(*dmod);
+    form.DeleteButtonClick();
+    EXPECT_TRUE(dmod->Breeds.Deleted());
+    EXPECT_EQ(form.button("DeleteButton")->text(), QStringLiteral("UnDelete"));
+
+    scripted.answerButton('C');
+    form.PackButtonClick();
+    EXPECT_EQ(scripted.calls().back().buttons, "Cancel Pack");
+    EXPECT_EQ(dmod->Breeds.RecordCount(), 4u);
+
+    scripted.answerButton('P');
+    form.PackButtonClick();
+    EXPECT_EQ(dmod->Breeds.RecordCount(), 3u);
+    dmod->Breeds.First();
+    EXPECT_EQ(current(), "Labradoodle");
+    EXPECT_EQ(form.button("DeleteButton")->text(), QStringLiteral("Delete"));
+}
+
+}  // namespace
+}  // namespace vardel
