@@ -1,0 +1,104 @@
+// Speed of the scoring core on a 1,000-entry show: loading a 300-dog agility class (first load
+// and reload), its placings, and the catalog of the largest section. Run the release build:
+// build/release/bench/scoring_bench
+
+#include "InstallationData.h"
+#include "Placings.h"
+#include "ResultsTable.h"
+#include "Tdmod.h"
+#include "WorkTableBuilds.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr int kEntries = 1000;
+constexpr int kClassDogs = 300;
+const char* const kOtherClasses[] = {"d1t1a1a", "d1t1a2a", "d1t1a2b", "d1t1a3"};
+
+double timed(const std::function<void()>& work)
+{
+    auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void addEntries(vardel::TTzDbf& entries)
+{
+    for (int i = 0; i < kEntries; ++i) {
+        std::string n = std::to_string(10000 + i);
+        entries.ClearRecord();
+        entries.PutFieldText("reg", "R" + n);
+        entries.PutFieldText("dog", "DOG " + n);
+        entries.PutFieldText("last", "OWNER " + std::to_string(i % 97));
+        entries.PutFieldText("breed", "Border Collie");
+        entries.PutFieldText("arm", n.substr(1));
+        entries.PutFieldText("shownum", "38");
+        entries.PutFieldText("ht_div", i < kClassDogs ? "2" : "1");
+        entries.PutFieldBool(i < kClassDogs ? "d1t1a1b" : kOtherClasses[i % 4], true);
+        entries.PutFieldBool("d1t1ua", i % 3 == 0);
+        entries.AppendRec();
+    }
+}
+
+// Scores every row of the loaded class, so they survive the next purge and can be placed.
+void scoreClass(vardel::TTzDbf& results)
+{
+    int i = 0;
+    for (results.First(); !results.Eof(); results.Next(), ++i) {
+        results.Edit();
+        results.PutFieldText("score", std::to_string(160 + i % 40));
+        results.PutFieldText("nq", i % 40 >= 10 ? "Q" : "NQ");
+        results.PutFieldFloat("srt_score", 160 + i % 40);
+        results.PutFieldFloat("srt_time", 100 + i % 7);
+        results.Post();
+    }
+}
+
+}  // namespace
+
+int main()
+{
+    std::string pattern = (fs::temp_directory_path() / "vardel-scoring-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        return 1;
+    fs::path root = pattern;
+    {
+        vardel::writeInstallationData(root / "pgmdata");
+        vardel::Tdmod dmod(root);
+        dmod.dmodCreate();
+        fs::path show = root / "shows" / "QRB-00038-03-07-2025.dbf";
+        dmod.Show.CopyStruTo(show.string());
+        dmod.openShowTable(show);
+        dmod.currentShowNumber = 38;
+        addEntries(dmod.TzDbf1);
+        dmod.openResults(38);
+
+        double firstLoad =
+            timed([&] { vardel::loadClassRows(dmod, "11A1B2", vardel::Section::Agility); });
+        scoreClass(dmod.Results);
+        double reload =
+            timed([&] { vardel::loadClassRows(dmod, "11A1B2", vardel::Section::Agility); });
+        double placings = timed(
+            [&] { vardel::calculatePlacings(dmod.Results, "11A1B2", vardel::Section::Agility); });
+        double catalog = timed([&] { vardel::buildCatalog(dmod, 38, "1", "1", "Agility"); });
+
+        std::printf("entries %d, class of %d dogs\n", kEntries, kClassDogs);
+        std::printf("load class rows, first load (creates rows):  %.4f s\n", firstLoad);
+        std::printf("load class rows, reload (refreshes rows):    %.4f s\n", reload);
+        std::printf("calculate placings:                          %.4f s\n", placings);
+        std::printf("build catalog, agility day 1 trial 1 (%u rows): %.4f s\n",
+                    dmod.Catalog.RecordCount(), catalog);
+    }
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    return 0;
+}

@@ -1,0 +1,48 @@
+#include "ClassKey.h"
+
+#include "TextRules.h"
+
+#include <cctype>
+
+namespace vardel {
+
+namespace {
+
+constexpr std::size_t kKeyLength = 6;
+
+bool isAgilityLevelThree(const std::string& dbKey)
+{
+    return dbKey.rfind("A3", 0) == 0;
+}
+
+}  // namespace
+
+ClassKey ClassKey::parse(const std::string& text)
+{
+    std::string key = paddedTo(text, kKeyLength);
+    return ClassKey{key.substr(0, 1), key.substr(1, 1), key.substr(2, 4)};
+}
+
+std::string ClassKey::divisionDigit(Section section) const
+{
+    if (section != Section::Agility)
+        return {};
+    return dbKey.substr(isAgilityLevelThree(dbKey) ? 2 : 3, 1);
+}
+
+std::string ClassKey::classCode(Section section) const
+{
+    if (section != Section::Agility)
+        return rightTrimmed(dbKey);
+    return dbKey.substr(0, isAgilityLevelThree(dbKey) ? 2 : 3);
+}
+
+std::string ClassKey::flagField(Section section) const
+{
+    std::string name = "d" + day + "t" + trial;
+    for (char c : classCode(section))
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+}  // namespace vardel

@@ -1,0 +1,105 @@
+#include "SortFields.h"
+
+#include "NumberRules.h"
+#include "StatusWords.h"
+#include "TextRules.h"
+
+#include <algorithm>
+
+namespace vardel {
+
+namespace {
+
+constexpr std::size_t kMostTieMarks = 4;
+constexpr double kAgilityTimeBase = 100;
+constexpr double kRallyTimeBase = 2000;
+
+bool isLevelThree(const std::string& dbKey)
+{
+    return dbKey.rfind("A3", 0) == 0;
+}
+
+// The first two ":" of a typed time read as ".".
+std::string withPoints(std::string text)
+{
+    for (int i = 0; i < 2; ++i) {
+        std::size_t colon = text.find(':');
+        if (colon == std::string::npos)
+            break;
+        text[colon] = '.';
+    }
+    return text;
+}
+
+}  // namespace
+
+double scoreNumber(const std::string& text)
+{
+    return decimalTextToNumber(text);
+}
+
+double highestScore(Section section)
+{
+    return section == Section::Agility || section == Section::Obedience ? 200 : 100;
+}
+
+std::string scoreTooHighMessage(Section section)
+{
+    return highestScore(section) > 100 ? "Input error - Score must be 200 or less - Try again"
+                                       : "Input error - Score must be 100 or less - Try again";
+}
+
+bool qualifies(Section section, const std::string& dbKey, double score, const std::string& typedNq)
+{
+    std::string nq = upperCased(rightTrimmed(typedNq));
+    switch (section) {
+    case Section::Agility: return score >= (isLevelThree(dbKey) ? 196 : 170);
+    case Section::Obedience: return nq != "NQ" && score >= 170;
+    case Section::Rally: return nq != "NQ" && nq != "N" && score >= 70;
+    case Section::FamObed: return nq != "NQ" && score >= 70;
+    }
+    return false;
+}
+
+std::optional<int> tieCount(const std::string& tie)
+{
+    std::string marks = rightTrimmed(tie);
+    if (marks.empty())
+        return std::nullopt;
+    return static_cast<int>(std::min(marks.size(), kMostTieMarks));
+}
+
+double agilityTimeKey(double courseTime, double runSeconds)
+{
+    return courseTime - runSeconds + kAgilityTimeBase;
+}
+
+double rallyTimeKey(double runSeconds)
+{
+    return kRallyTimeBase - runSeconds;
+}
+
+RunTimeReading readRunTime(Section section, const std::string& typed)
+{
+    std::string text = withPoints(rightTrimmed(typed));
+    RunTimeReading reading;
+    if (text.find_first_not_of(' ') == std::string::npos)
+        return reading;
+    if (std::optional<std::string> word = statusWordOf(section, text)) {
+        reading.kind = RunTimeReading::Kind::Status;
+        reading.stored = *word;
+        return reading;
+    }
+    std::string upper = upperCased(text);
+    if (upper == "N" || upper == "NT") {
+        reading.kind = RunTimeReading::Kind::NoTime;
+        reading.stored = "NT";
+        return reading;
+    }
+    reading.kind = RunTimeReading::Kind::Time;
+    reading.stored = text;
+    reading.seconds = timeTextToSeconds(text);
+    return reading;
+}
+
+}  // namespace vardel

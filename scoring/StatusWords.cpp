@@ -1,0 +1,93 @@
+#include "StatusWords.h"
+
+#include "TTzDbf.h"
+#include "TextRules.h"
+
+#include <array>
+#include <string_view>
+
+namespace vardel {
+
+namespace {
+
+enum class Status { Absent, Excused, Disqualified };
+
+struct Spelling {
+    std::string_view text;  // upper case
+    Status status;
+};
+
+// Typed abbreviations and the stored words themselves, upper-cased.
+constexpr std::array<Spelling, 11> kSpellings = {{
+    {"A", Status::Absent},
+    {"AB", Status::Absent},
+    {"ABS", Status::Absent},
+    {"ABSENT", Status::Absent},
+    {"E", Status::Excused},
+    {"EX", Status::Excused},
+    {"EXC", Status::Excused},
+    {"D", Status::Disqualified},
+    {"DQ", Status::Disqualified},
+    {"DISQUALI", Status::Disqualified},
+    {"DISQUALIFIED", Status::Disqualified},
+}};
+
+constexpr std::size_t kRunTimeWidth = 8;
+
+std::optional<Status> statusOf(const std::string& typed)
+{
+    std::string key = upperCased(rightTrimmed(typed));
+    for (const Spelling& s : kSpellings) {
+        if (s.text == key)
+            return s.status;
+    }
+    return std::nullopt;
+}
+
+std::string storedWord(Section section, Status status)
+{
+    switch (status) {
+    case Status::Absent: return "ABSENT";
+    case Status::Excused: return "EXC";
+    case Status::Disqualified:
+        return statusInRunTime(section) ? std::string("Disqualified").substr(0, kRunTimeWidth)
+                                        : "DQ";
+    }
+    return {};
+}
+
+}  // namespace
+
+bool statusInRunTime(Section section)
+{
+    return section == Section::Agility || section == Section::Rally;
+}
+
+std::optional<std::string> statusWordOf(Section section, const std::string& typed)
+{
+    std::optional<Status> status = statusOf(typed);
+    if (!status)
+        return std::nullopt;
+    return storedWord(section, *status);
+}
+
+bool isStatusText(const std::string& text)
+{
+    return statusOf(text).has_value();
+}
+
+void putStatusRow(TTzDbf& results, Section section, const std::string& word)
+{
+    if (statusInRunTime(section)) {
+        results.PutFieldText("runtime", word);
+        results.PutFieldText("score", "0");
+        results.PutFieldFloat("srt_time", 0);
+    } else {
+        results.PutFieldText("score", word);
+    }
+    results.PutFieldFloat("srt_score", 0);
+    results.PutFieldText("nq", "");
+    results.PutFieldText("place", "");
+}
+
+}  // namespace vardel
