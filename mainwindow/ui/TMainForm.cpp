@@ -6,6 +6,7 @@
 #include "MainMenu.h"
 #include "MainPicture.h"
 #include "ProgramSettings.h"
+#include "ShowPanel1.h"
 #include "Tdmod.h"
 #include "WindowGeometry.h"
 
@@ -55,17 +56,14 @@ TMainForm::TMainForm(Tdmod& dmod, QWidget* parent)
     image_->setObjectName(QStringLiteral("Image1"));
     image_->setPixmap(mainPicture());
     image_->setAlignment(Qt::AlignCenter);
-    showPanel_ = new QWidget(central);
-    showPanel_->setObjectName(QStringLiteral("ShowPanel1"));
-    auto* panelLayout = new QVBoxLayout(showPanel_);
-    showSummary_ = new QLabel(showPanel_);
-    showSummary_->setObjectName(QStringLiteral("ShowSummary"));
-    showSummary_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    panelLayout->addWidget(showSummary_);
+    entryPanel_ = new ShowPanel1(dmod_, entrySource_, central);
+    showPanel_ = entryPanel_;
     layout->addWidget(image_);
     layout->addWidget(showPanel_);
     setCentralWidget(central);
     createToolWindows();
+    connectEntryButtons();
+    qApp->installEventFilter(this);
     FormCreate();
 }
 
@@ -105,8 +103,16 @@ bool TMainForm::event(QEvent* event)
 void TMainForm::FormActivate()
 {
     dmod_.preferences.load(*settings_);
+    entryPanel_->loadPickLists();
+    entryPanel_->control<QWidget>("OwnerdxPickEdit1")->hide();
     if (QAction* hide = action("HideDeletes1Click"))
         hide->setText(QStringLiteral("Hide Deletes"));
+    if (dmod_.TzDbf1.Active() && scrollObserver_) {
+        if (dmod_.TzDbf1.HideDeletedRecs())
+            action("HideDeletes1Click")->setText(QStringLiteral("Show Deletes"));
+        entryPanel_->refreshRecord();
+        focusButton("FindButton");
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -230,6 +236,7 @@ void TMainForm::setShowOpenState()
     action("SpeedButton3")->setEnabled(true);
     if (navigator_)
         navigator_->setEnabled(true);
+    flipEntryButtons();
     panels_[1]->setText(QStringLiteral("Show # ") +
                         toQString(formatNumber(dmod_.currentShowNumber, 5, 0)));
     panels_[3]->setText(QStringLiteral("Current Index = Last Name"));
@@ -245,24 +252,21 @@ void TMainForm::refreshStatus()
     panels_[2]->setText(QStringLiteral("Rec # ") + toQString(formatNumber(entries.RecNo(), 5, 0)) +
                         QStringLiteral(" / ") +
                         toQString(formatNumber(entries.RecordCount(), 5, 0)));
-    showSummary_->setText(
-        QStringLiteral("Show %1 of %2 at %3\n%4 entries")
-            .arg(dmod_.currentShowNumber)
-            .arg(toQString(dmod_.currentShowDate.toText()))
-            .arg(toQString(dmod_.ShowDates.Active() ? dmod_.ShowDates.GetFieldString("location")
-                                                    : std::string()))
-            .arg(entries.RecordCount()));
 }
 
 void TMainForm::attachRecordTracking()
 {
     detachRecordTracking();
-    scrollObserver_ = dmod_.TzDbf1.AddScrollObserver([this] { refreshStatus(); });
+    scrollObserver_ = dmod_.TzDbf1.AddScrollObserver([this] {
+        refreshStatus();
+        entryPanel_->refreshRecord();
+    });
     stateObserver_ = dmod_.TzDbf1.AddStateObserver([this] {
         state_ = dmod_.TzDbf1.State() == DataSetState::Edit ||
                          dmod_.TzDbf1.State() == DataSetState::Insert
                      ? FormState::Editing
                      : (dmod_.TzDbf1.Active() ? FormState::Browsing : FormState::NoShow);
+        flipEntryButtons();
     });
 }
 

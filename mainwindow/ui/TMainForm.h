@@ -6,6 +6,7 @@
 #include <string>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -13,6 +14,7 @@ class QPushButton;
 namespace vardel {
 
 class DataSource;
+class ShowPanel1;
 class ProgramSettings;
 class Tdmod;
 
@@ -50,6 +52,20 @@ public:
     void Juniors1Click();
     void BreedDatabase1Click();
     void Classes1Click();
+    // The entry buttons, Index, View and Tasks commands of the entry panel (TMainFormEntries.cpp).
+    void AddButtonClick();
+    void EditButtonClick();
+    void SaveButtonClick();
+    void CancelButtonClick();
+    void DeleteButtonClick();
+    void FindButtonClick();
+    void selectOrder(const std::string& handler);
+    void HideDeletes1Click();
+    void ShowGrid1Click();
+    void ReCalcSortKeys1Click();
+    void PackbtnClick();
+    ShowPanel1* entryPanel() const { return entryPanel_; }
+    QPushButton* button(const std::string& name) const;
     // Shows a help or notes file of the help folder.
     void showHelpFile(const std::string& fileName, const QString& title = {});
 
@@ -57,6 +73,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -72,6 +89,10 @@ private:
     void showOpened();
     void attachRecordTracking();
     void detachRecordTracking();
+    void connectEntryButtons();
+    void flipEntryButtons();
+    void focusButton(const char* name);
+    bool handleKey(QKeyEvent* key);
     char message(const std::string& caption, char kind, const std::string& text,
                  const std::string& buttons = {});
 
@@ -82,7 +103,8 @@ private:
     std::map<std::string, QMenu*> topMenus_;
     QWidget* showPanel_ = nullptr;
     QLabel* image_ = nullptr;
-    QLabel* showSummary_ = nullptr;
+    ShowPanel1* entryPanel_ = nullptr;
+    std::string findText_;
     QLabel* panels_[4] = {};
     std::map<std::string, QPushButton*> buttons_;
     QWidget* navigator_ = nullptr;

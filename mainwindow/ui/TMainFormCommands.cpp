@@ -8,6 +8,7 @@
 #include "MainMenu.h"
 #include "ProgramSettings.h"
 #include "ShowLifecycle.h"
+#include "ShowPanel1.h"
 #include "TDefaultsForm.h"
 #include "TShowDatesForm.h"
 #include "Tdmod.h"
@@ -90,7 +91,20 @@ void TMainForm::connectHandler(QAction* item, const std::string& handler)
         {"Juniors1Click", &TMainForm::Juniors1Click},
         {"BreedDatabase1Click", &TMainForm::BreedDatabase1Click},
         {"Classes1Click", &TMainForm::Classes1Click},
+        {"HideDeletes1Click", &TMainForm::HideDeletes1Click},
+        {"ShowGrid1Click", &TMainForm::ShowGrid1Click},
+        {"ReCalcSortKeys1Click", &TMainForm::ReCalcSortKeys1Click},
+        {"PackbtnClick", &TMainForm::PackbtnClick},
     };
+    for (const char* order :
+         {"LastName1Click", "QRB1Click", "ArmbandIndexClick", "DogsName1Click",
+          "AscendingHeights1Click", "DescendingHeights1Click", "InputOrder1Click"}) {
+        if (handler == order) {
+            item->setCheckable(true);
+            connect(item, &QAction::triggered, this, [this, handler] { selectOrder(handler); });
+            return;
+        }
+    }
     if (auto it = commands.find(handler); it != commands.end()) {
         connect(item, &QAction::triggered, this, [this, run = it->second] { (this->*run)(); });
         return;
@@ -145,8 +159,14 @@ void TMainForm::FileOpen()
 void TMainForm::showOpened()
 {
     attachRecordTracking();
+    dmod_.TzDbf1.SetHideDeletedRecs(false);
     dmod_.TzDbf1.First();
     setShowOpenState();
+    action("LastName1Click")->setChecked(true);
+    entryPanel_->buildClassTabs();
+    entryPanel_->selectHeightDivision(0);
+    entryPanel_->refreshEntryCounts();
+    entryPanel_->refreshRecord();
     QApplication::processEvents();
     if (dmod_.TzDbf1.RecordCount() == 0) {
         message("", 0, kEmptyShowMessage);

@@ -148,7 +148,7 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     scripted.answerPath(file);
     form->FileOpen();
     for (const char* handler :
-         {"AgilityJudgeForm1Click", "ScoreSheetLabels24", "PackbtnClick", "Mailing1Click"}) {
+         {"AgilityJudgeForm1Click", "ScoreSheetLabels24", "AddArmbands1Click", "Mailing1Click"}) {
         ASSERT_NE(form->action(handler), nullptr) << handler;
         EXPECT_FALSE(form->action(handler)->isEnabled()) << handler;
     }

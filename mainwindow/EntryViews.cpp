@@ -1,0 +1,162 @@
+#include "EntryViews.h"
+
+#include "ArmbandRules.h"
+#include "DerivedFields.h"
+#include "Dialogs.h"
+#include "TTzDbf.h"
+#include "TextRules.h"
+
+#include <charconv>
+
+namespace vardel {
+
+const std::vector<EntryOrder>& entryOrders()
+{
+    static const std::vector<EntryOrder> orders = {
+        {"LastName1Click", "Last Name", "NAME", "Current Index = Last Name", "Last Name"},
+        {"QRB1Click", "QRB #", "REGNUM", "Current Index = QRB #", "QRB #"},
+        {"ArmbandIndexClick", "Armband #", "ARMBAND", "Current Index = Armband #", "Armband #"},
+        {"DogsName1Click", "Dog's Name", "DOGNAME", "Current Index = Dog's Name", "Dog's Name"},
+        {"AscendingHeights1Click", "Ascending Heights (Division-DeepCh-JmpHts)", "ajmphts",
+         "Current Index is Ascending Heights", ""},
+        {"DescendingHeights1Click", "Descending Heights  (Division-DeepCh-JmpHts)", "djmphts",
+         "Current Index is Descending Heights", ""},
+        {"InputOrder1Click", "Input Order", "", "Current Index = Input Order", "Record #"},
+    };
+    return orders;
+}
+
+const EntryOrder& entryOrderOfTag(const std::string& tag)
+{
+    for (const EntryOrder& order : entryOrders())
+        if (upperCased(order.tag) == upperCased(rightTrimmed(tag)))
+            return order;
+    return entryOrders().back();
+}
+
+std::string gridOrderStatus(const std::string& tag)
+{
+    std::string t = upperCased(rightTrimmed(tag));
+    const char* name = t == "ARMBAND"   ? "Armband #"
+                       : t == "AJMPHTS" ? "Ascending Jump Heights"
+                       : t == "DOGNAME" ? "Dog's Name"
+                       : t == "DJMPHTS" ? "Descending Jump Heights"
+                       : t == "NAME"    ? "Last Name"
+                       : t == "REGNUM"  ? "Registration #"
+                                        : "Input Order";
+    return std::string("Current Index = ") + name;
+}
+
+std::string selectEntryOrder(TTzDbf& entries, const EntryOrder& order)
+{
+    entries.SetOrderToTag(order.tag);
+    return order.status;
+}
+
+namespace {
+
+// The number of a typed record number, or the conversion error's message.
+bool recordNumberOf(const std::string& text, long long& number, std::string& error)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, number);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        error = "'" + text + "' is not a valid integer value";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+FindResult findEntry(TTzDbf& entries, const std::string& remembered)
+{
+    FindResult result;
+    result.remembered = remembered;
+    const EntryOrder& order = entryOrderOfTag(entries.CurrentTag());
+    if (order.findLabel.empty()) {
+        dialogs().messageDialog({}, 'I', "Sorry, can't find by Height", {});
+        return result;
+    }
+    const std::string offered = paddedTo(remembered, 20);
+    std::string typed =
+        dialogs().inputBox("Find Record", "Enter " + order.findLabel + " to find: ", offered);
+    if (typed == offered && remembered.empty())
+        return result;
+    result.asked = true;
+    uint32_t before = entries.RecNo();
+    uint32_t count = entries.RecordCount();
+    std::string answer = upperCased(rightTrimmed(typed));
+    result.remembered = answer;
+    if (order.tag.empty()) {
+        long long number = 0;
+        std::string error;
+        if (!recordNumberOf(answer, number, error)) {
+            dialogs().messageDialog({}, 0, error + ";;     Try again.", {});
+        } else if (number > static_cast<long long>(count)) {
+            dialogs().messageDialog({}, 'I',
+                                    "Database only has " + std::to_string(count) + " Records", {});
+        } else if (number > 0) {
+            entries.Go(static_cast<uint32_t>(number));
+            result.moved = true;
+        }
+        return result;
+    }
+    if (entries.Find(answer)) {
+        result.moved = true;
+        return result;
+    }
+    if (before > 0 && before <= count)
+        entries.Go(before);
+    dialogs().messageDialog({}, 'I', "Could not find " + order.findLabel + " " + answer, {});
+    return result;
+}
+
+int recalcSortKeys(TTzDbf& entries)
+{
+    int visited = 0;
+    uint32_t count = entries.RecordCount();
+    entries.DisableControls();
+    for (uint32_t n = 1; n <= count; ++n) {
+        entries.Go(n);
+        if (entries.RecNo() != n)
+            continue;
+        JumpSortKeys keys = jumpSortKeysOf(entries);
+        entries.Edit();
+        entries.PutFieldText("jmpsort", keys.jmpsort);
+        entries.PutFieldText("crawl", keys.crawl);
+        if (entries.GetFieldBool("veteran"))
+            entries.PutFieldText("arm", veteranArmband(entries.GetFieldString("arm")));
+        entries.Post();
+        ++visited;
+    }
+    entries.First();
+    entries.EnableControls();
+    return visited;
+}
+
+bool packEntries(TTzDbf& entries)
+{
+    char answer = dialogs().messageDialog(
+        {}, '?',
+        "Packing the database will permanently remove;all the records marked as \"Deleted\".;Are "
+        "you sure that is what you want?",
+        "Cancel Pack");
+    bool packed = answer == 'P' && entries.Pack();
+    entries.First();
+    return packed;
+}
+
+std::string hideDeletesCaption(const TTzDbf& entries)
+{
+    return entries.HideDeletedRecs() ? "Show Deletes" : "Hide Deletes";
+}
+
+std::string toggleHideDeletes(TTzDbf& entries)
+{
+    entries.SetHideDeletedRecs(!entries.HideDeletedRecs());
+    return hideDeletesCaption(entries);
+}
+
+}  // namespace vardel

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "ClassCodes.h"
+#include "EntryCounts.h"
+#include "EntryLookupRules.h"
+#include "EntryMarkers.h"
+#include "EntrySave.h"
+#include "WeightPullEntry.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+
+namespace vardel {
+
+class DataSource;
+class DbCheckBox;
+class DbComboBox;
+class DbLineEdit;
+class DeletedDisplay;
+class Tdmod;
+
+// The entry panel of the main window: one entry of the open show with its owner, the class tabs
+// with their check-boxes and entry counts, and the weight pull page. The rules live in the
+// mainwindow library; this widget wires them to its controls.
+class ShowPanel1 : public QWidget {
+    Q_OBJECT
+
+public:
+    ShowPanel1(Tdmod& dmod, DataSource* entries, QWidget* parent = nullptr);
+    ~ShowPanel1() override;
+
+    // The windows the lookups open; tests replace them.
+    void setOwnerEditWindow(OwnerEditWindow window) { ownerWindow_ = std::move(window); }
+    void setJuniorNameWindow(JuniorNameWindow window) { juniorWindow_ = std::move(window); }
+    // The main window's delete and cancel buttons (deleted display; exits towards Cancel).
+    void attachButtons(QAbstractButton* deleteButton, QWidget* cancelButton);
+
+    // Operations the main window runs.
+    void buildClassTabs();
+    void refreshEntryCounts();
+    void refreshRecord();  // after every move
+    void loadPickLists();
+    void beginAdd();
+    void beginEdit();
+    void cancelEdit();
+    EntrySaveResult save();
+    void afterDeleteToggle();
+
+    // Handlers.
+    void TzRegEditExit();
+    void HeightEditExit();
+    void RadioGroup1Exit();
+    void BreedComboBoxExit();
+    void OwnerdxPickEdit1Exit();
+    void OwnerInfoChange();
+    void ChangeOwnerButtonClick();
+    void StateEditExit();
+    void JuniorTzEdit1Exit();
+    void bodyWeightExit(int day);
+    void classSectionExit(int day);
+    void classCaptionClick(Section section, std::string_view code);
+
+    EntryMarkers& markers() { return markers_; }
+    int heightDivisionItem() const;
+    void selectHeightDivision(int item);
+    bool ownerPickShowing() const;
+    const EntryCounts& counts() const { return counts_; }
+    QTabWidget* pageControl() const { return PageControl1; }
+    template <typename T>
+    T* control(const char* name) const
+    {
+        return findChild<T*>(QString::fromLatin1(name));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // ShowPanel1.cpp
+    void buildDogFields();
+    void buildOwnerFields();
+    void buildEntryFields();
+    DbLineEdit* addEdit(QWidget* box, int row, int column, const char* caption, const char* name,
+                        DataSource* source, const char* field, bool upper = false);
+    void watch(QWidget* widget);
+    void showOwnerEditors(bool showEditors);
+    void clearOwnerDisplay();
+    void showOwner();
+    void setRadioGroupsFromRecord();
+    bool exitToCancel() const;
+    void startEditing();
+    // ShowPanel1Classes.cpp
+    void buildClassPages();
+    QWidget* buildSectionPage(Section section);
+    QWidget* buildWeightPullPage();
+    void enableBoxes();
+    void showCounts();
+    static void selectItem(QButtonGroup* group, int item);
+
+    Tdmod& dmod_;
+    DataSource* entries_;
+    DataSource* owners_;
+    EntryMarkers markers_;
+    EntryCounts counts_;
+    std::vector<OwnerItem> ownerItems_;
+    OwnerEditWindow ownerWindow_;
+    JuniorNameWindow juniorWindow_;
+    QWidget* cancelButton_ = nullptr;
+    DeletedDisplay* deletedDisplay_ = nullptr;
+    QList<QWidget*> textEditors_;
+    std::vector<DbCheckBox*> classBoxes_;
+    std::map<std::string, QWidget*> pages_;
+    QLabel* countLabels_[EntryCounts::LineCount][4] = {};
+    QLabel* nonRegLabels_[4] = {};
+    QTabWidget* PageControl1 = nullptr;
+    QButtonGroup* RadioGroup1 = nullptr;
+    QButtonGroup* sectionGroups_[2] = {};
+    QComboBox* OwnerdxPickEdit1 = nullptr;
+    DbComboBox* BreedComboBox = nullptr;
+    QLabel* DeleteLabel = nullptr;
+};
+
+}  // namespace vardel
