@@ -2,6 +2,7 @@
 
 #include "FieldScan.h"
 #include "ProgramSettings.h"
+#include "RunningOrder.h"
 #include "ShowOfferings.h"
 #include "Tdmod.h"
 
@@ -105,18 +106,8 @@ GuardResult clubAndSecretaryGuard(const ProgramSettings& settings)
 
 GuardResult runOrderGuard(Tdmod& dmod)
 {
-    dmod.openRunOrder(dmod.currentShowNumber);
-    FieldScan ring(dmod.RunOrder, "ring");
-    if (ring.recordCount() == 0)
-        return message(
-            "You have not specified the Running Order for the classes.;Please correct under "
-            "Tasks/Define Running Order");
-    for (uint32_t n = 1; n <= ring.recordCount(); ++n) {
-        if (ring.text(n) == "0")
-            return message(
-                "You have some UnAssigned Classes in the Running Order.;Please correct under "
-                "Tasks/Define Running Order");
-    }
+    if (std::optional<std::string> problem = runOrderProblem(dmod))
+        return message(*problem);
     return std::nullopt;
 }
 

@@ -28,7 +28,7 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
         {"&Databases|Junior Handlers", "Juniors1Click", A},
         {"&Databases|Breeds", "BreedDatabase1Click", A},
         {"&Databases|Classes && Sort Keys", "Classes1Click", A},
-        {"&Databases|SCT Info for Current Show (Agility Only)", "StandardCourseTimes1Click", L},
+        {"&Databases|SCT Info for Current Show (Agility Only)", "StandardCourseTimes1Click", S},
 
         {"&Index|Last Name", "LastName1Click", S},
         {"&Index|QRB #", "QRB1Click", S},
@@ -110,7 +110,7 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
         {"&Labels|Day Of Show Score Sheet Labels|Family Obedience", "ScoreSheetLabels23", L},
         {"&Labels|Day Of Show Score Sheet Labels|Weight Pull", "ScoreSheetLabels24", L},
 
-        {"&Tasks|Define Running Order", "DefineClassorRunningOrder1Click", L},
+        {"&Tasks|Define Running Order", "DefineClassorRunningOrder1Click", S},
         {"&Tasks|Specify Judge Assignments", "SpecifyJudgeAssignments1Click", L},
         {"&Tasks|Assign Armband Numbers", "AddArmbands1Click", L},
         {"&Tasks|Input Agility Scores && Times", "InputAgilityScoresTimes1Click", L},

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -57,7 +58,13 @@ TMainForm::TMainForm(Tdmod& dmod, QWidget* parent)
     image_->setPixmap(mainPicture());
     image_->setAlignment(Qt::AlignCenter);
     entryPanel_ = new ShowPanel1(dmod_, entrySource_, central);
-    showPanel_ = entryPanel_;
+    // The panel scrolls inside the window, so the window keeps its size on a small screen.
+    auto* scroller = new QScrollArea(central);
+    scroller->setObjectName(QStringLiteral("ShowPanelScroller"));
+    scroller->setWidget(entryPanel_);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    showPanel_ = scroller;
     layout->addWidget(image_);
     layout->addWidget(showPanel_);
     setCentralWidget(central);

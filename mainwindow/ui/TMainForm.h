@@ -52,6 +52,8 @@ public:
     void Juniors1Click();
     void BreedDatabase1Click();
     void Classes1Click();
+    void DefineClassorRunningOrder1Click();
+    void StandardCourseTimes1Click();
     // The entry buttons, Index, View and Tasks commands of the entry panel (TMainFormEntries.cpp).
     void AddButtonClick();
     void EditButtonClick();

@@ -91,6 +91,8 @@ void TMainForm::connectHandler(QAction* item, const std::string& handler)
         {"Juniors1Click", &TMainForm::Juniors1Click},
         {"BreedDatabase1Click", &TMainForm::BreedDatabase1Click},
         {"Classes1Click", &TMainForm::Classes1Click},
+        {"DefineClassorRunningOrder1Click", &TMainForm::DefineClassorRunningOrder1Click},
+        {"StandardCourseTimes1Click", &TMainForm::StandardCourseTimes1Click},
         {"HideDeletes1Click", &TMainForm::HideDeletes1Click},
         {"ShowGrid1Click", &TMainForm::ShowGrid1Click},
         {"ReCalcSortKeys1Click", &TMainForm::ReCalcSortKeys1Click},
