@@ -153,7 +153,8 @@ void CodePageTranslator::apply(const Table& table, char* text, std::size_t lengt
 #if defined(__SSE2__)
     for (; i + 16 <= length; i += 16) {
         __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(block)); mask != 0; mask &= mask - 1) {
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(block)); mask != 0;
+             mask &= mask - 1) {
             unsigned char& b = bytes[i + static_cast<std::size_t>(std::countr_zero(mask))];
             b = table[b];
         }
