@@ -296,4 +296,15 @@ bool capitaliseTypedKey(const std::string& text, bool allSelected, int cursor)
     return !text.empty() && (text.back() == ' ' || text.back() == '-');
 }
 
+bool capitalisePickListKey(const std::string& text, char key, char listMark)
+{
+    if (key < 'a' || key > 'z')
+        return false;
+    if (text.empty())
+        return true;
+    const char last = text.back();
+    return last == ' ' || last == '.' || last == '-' || last == ',' || last == '/' ||
+           last == listMark;
+}
+
 }  // namespace vardel

@@ -84,4 +84,9 @@ namespace vardel {
 // "-".
 bool capitaliseTypedKey(const std::string& text, bool allSelected, int cursor);
 
+// Automatic capitals in the owner and breed pick lists: a letter a to z typed when the text is
+// empty or ends with a blank, ".", "-", ",", "/" or the list's own mark ("&" for owners, "("
+// for breeds) becomes a capital.
+bool capitalisePickListKey(const std::string& text, char key, char listMark);
+
 }  // namespace vardel

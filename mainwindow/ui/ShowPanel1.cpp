@@ -54,6 +54,7 @@ ShowPanel1::ShowPanel1(Tdmod& dmod, DataSource* entries, QWidget* parent)
     }
     buildClassPages();
     layout->addWidget(PageControl1, 1);
+    setUpPickListTyping();
 
     ownerWindow_ = [this](bool newOwner, const std::string& name) {
         TOwnerEditForm form(dmod_, this);

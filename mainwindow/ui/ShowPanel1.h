@@ -18,6 +18,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QTabWidget;
 
@@ -37,6 +38,8 @@ class ShowPanel1 : public QWidget {
     Q_OBJECT
 
 public:
+    // Shows the owner name editors (true) or, in their place, the owner pick list.
+    void showOwnerEditors(bool showEditors);
     ShowPanel1(Tdmod& dmod, DataSource* entries, QWidget* parent = nullptr);
     ~ShowPanel1() override;
 
@@ -70,6 +73,10 @@ public:
     void bodyWeightExit(int day);
     void classSectionExit(int day);
     void classCaptionClick(Section section, std::string_view code);
+    // Height division (1) and the weight pull class sections (2, 3): entering starts editing
+    // and colours the group aqua; leaving restores the button face colour and stores the choice.
+    void radioGroupEnter(int number);
+    void radioGroupExit(int number);
 
     EntryMarkers& markers() { return markers_; }
     int heightDivisionItem() const;
@@ -94,12 +101,15 @@ private:
     DbLineEdit* addEdit(QWidget* box, int row, int column, const char* caption, const char* name,
                         DataSource* source, const char* field, bool upper = false);
     void watch(QWidget* widget);
-    void showOwnerEditors(bool showEditors);
     void clearOwnerDisplay();
     void showOwner();
     void setRadioGroupsFromRecord();
     bool exitToCancel() const;
     void startEditing();
+    // ShowPanel1Typing.cpp
+    void setUpPickListTyping();
+    bool pickListKeyPress(QObject* watched, QKeyEvent* key);
+    void radioGroupFocus(QObject* watched, QEvent* event);
     // ShowPanel1Classes.cpp
     void buildClassPages();
     QWidget* buildSectionPage(Section section);

@@ -141,6 +141,7 @@ QWidget* ShowPanel1::buildWeightPullPage()
             radio->setObjectName(QStringLiteral("RadioGroup%1Item%2").arg(day + 1).arg(item));
             group->addButton(radio, item++);
             sectionLayout->addWidget(radio);
+            watch(radio);
         }
         connect(group, &QButtonGroup::idClicked, this, [this, day] { classSectionExit(day); });
         sectionGroups_[day - 1] = group;

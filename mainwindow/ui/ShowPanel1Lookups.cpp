@@ -45,6 +45,13 @@ bool ownerField(const QString& name)
     return names.contains(name);
 }
 
+// Opening a drop-down or switching to another window is not leaving a field.
+bool movesWithinWindow(QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
 }  // namespace
 
 void ShowPanel1::TzRegEditExit()
@@ -141,6 +148,8 @@ void ShowPanel1::ChangeOwnerButtonClick()
 
 void ShowPanel1::StateEditExit()
 {
+    if (exitToCancel())
+        return;
     stateExit(dmod_, control<DbLineEdit>("StateEdit")->text().toStdString());
 }
 
@@ -154,6 +163,11 @@ void ShowPanel1::JuniorTzEdit1Exit()
 bool ShowPanel1::eventFilter(QObject* watched, QEvent* event)
 {
     QString name = watched->objectName();
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        radioGroupFocus(watched, event);
+    if (event->type() == QEvent::KeyPress &&
+        pickListKeyPress(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::FocusIn) {
         if (dogField(name))
             markers_.masterUpdate = true;
@@ -165,8 +179,7 @@ bool ShowPanel1::eventFilter(QObject* watched, QEvent* event)
                 {});
         if (name == "BreedComboBox")
             startEditing();
-    } else if (event->type() == QEvent::FocusOut &&
-               static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    } else if (event->type() == QEvent::FocusOut && movesWithinWindow(event)) {
         if (name == "TzRegEdit")
             TzRegEditExit();
         else if (name == "HeightEdit")

@@ -111,7 +111,8 @@ void TMainForm::FormActivate()
 {
     dmod_.preferences.load(*settings_);
     entryPanel_->loadPickLists();
-    entryPanel_->control<QWidget>("OwnerdxPickEdit1")->hide();
+    // The pick list goes away with its caption, and the name editors come back in its place.
+    entryPanel_->showOwnerEditors(true);
     if (QAction* hide = action("HideDeletes1Click"))
         hide->setText(QStringLiteral("Hide Deletes"));
     if (dmod_.TzDbf1.Active() && scrollObserver_) {

@@ -9,6 +9,8 @@
 #include "ProgramSettings.h"
 #include "SettingsFile.h"
 #include "Tdmod.h"
+#include "WindowGeometry.h"
+#include "WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,6 +86,8 @@ TShwGridForm1::TShwGridForm1(Tdmod& dmod, QWidget* parent)
         status->addWidget(panels_[i]);
     }
     layout->addLayout(status);
+    const WindowGeometry place = readWindowGeometry(*settings_, "TShwGridForm1");
+    WindowPlacement::apply(*this, WindowRect{place.top, place.left, place.height, place.width});
     FormActivate();
 }
 
@@ -133,6 +137,13 @@ void TShwGridForm1::FormDeactivate()
 void TShwGridForm1::done(int result)
 {
     FormDeactivate();
+    try {
+        const WindowRect place = WindowPlacement::capture(*this);
+        writeWindowGeometry(*settings_, "TShwGridForm1",
+                            WindowGeometry{place.top, place.left, place.height, place.width});
+    } catch (const std::exception&) {
+        // A settings file that cannot be written costs only the window's place.
+    }
     QDialog::done(result);
 }
 

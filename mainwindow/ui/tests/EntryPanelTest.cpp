@@ -5,6 +5,7 @@
 #include "Tdmod.h"
 
 #include "DataModuleFixture.h"
+#include "EntryPanelFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,69 +19,7 @@
 namespace vardel {
 namespace {
 
-// The main window on an open show offering agility on day 1 trial 1, obedience with Grad Novice
-// on day 1 trial 1, rally on day 2 trial 1, family obedience on day 1 trial 2 and weight pull
-// on day 1.
-class EntryPanelTest : public testing::DataModuleFixture {
-protected:
-    void SetUp() override
-    {
-        DataModuleFixture::SetUp();
-        dmod->preferences.armbands = "INPUTAUTOMATIC";
-        form = std::make_unique<TMainForm>(*dmod);
-        TTzDbf& dates = dmod->ShowDates;
-        dates.ClearRecord();
-        dates.PutFieldInteger("show_num", 38);
-        dates.PutFieldText("show_date", "03/07/2025");
-        for (const char* flag : {"d1t1ag", "d1t1ob", "d1t1gn", "d2t1ro", "d1t2fo", "d1wp"})
-            dates.PutFieldBool(flag, true);
-        dates.AppendRec();
-        appendRow(
-            dmod->Owners,
-            {{"owner_id", "00007"}, {"first", "Ann"}, {"last", "Smith"}, {"city", "Springfield"}});
-        appendRow(dmod->Dogs, {{"reg", "LP500-1"},
-                               {"dog", "Known Dog"},
-                               {"owner_id", "00007"},
-                               {"first", "Ann"},
-                               {"last", "Smith"},
-                               {"ht", "18"}});
-        std::filesystem::path file = root / "shows" / "QRB-00038-03-07-2025.dbf";
-        dmod->Show.CopyStruTo(file.string());
-        scripted.answerPath(file);
-        form->FileOpen();
-        panel = form->entryPanel();
-        panel->setOwnerEditWindow([](bool, const std::string&) { return false; });
-        scripted.clear();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        DataModuleFixture::TearDown();
-    }
-    template <typename T>
-    T* get(const char* name)
-    {
-        return panel->control<T>(name);
-    }
-    bool enabled(const char* name) { return form->button(name)->isEnabled(); }
-    void typeInto(const char* name, const QString& text)
-    {
-        auto* edit = get<DbLineEdit>(name);
-        edit->setText(text);
-        emit edit->textEdited(text);
-    }
-    void addEntry(const QString& reg, const char* flag)
-    {
-        form->AddButtonClick();
-        typeInto("TzRegEdit", reg);
-        panel->TzRegEditExit();
-        get<DbCheckBox>(flag)->click();
-        form->SaveButtonClick();
-    }
-
-    std::unique_ptr<TMainForm> form;
-    ShowPanel1* panel = nullptr;
-};
+class EntryPanelTest : public EntryPanelFixture {};
 
 TEST_F(EntryPanelTest, ClassTabsFollowTheOfferings)
 {
