@@ -38,6 +38,9 @@ class ShowPanel1 : public QWidget {
     Q_OBJECT
 
 public:
+    // Called after the weight pull class section is left: the main window moves the focus to
+    // "&Save" when it is enabled.
+    std::function<void()> focusSave;
     // Shows the owner name editors (true) or, in their place, the owner pick list.
     void showOwnerEditors(bool showEditors);
     ShowPanel1(Tdmod& dmod, DataSource* entries, QWidget* parent = nullptr);

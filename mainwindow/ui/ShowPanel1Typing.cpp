@@ -101,10 +101,13 @@ void ShowPanel1::radioGroupExit(int number)
 {
     auto* box = control<QGroupBox>(QStringLiteral("RadioGroup%1").arg(number).toLatin1().data());
     paintGroup(box, QApplication::palette().color(QPalette::Button));
-    if (number == 1)
+    if (number == 1) {
         RadioGroup1Exit();
-    else
-        classSectionExit(number - 1);
+        return;
+    }
+    classSectionExit(number - 1);
+    if (focusSave)
+        focusSave();
 }
 
 }  // namespace vardel

@@ -58,6 +58,10 @@ TMainForm::TMainForm(Tdmod& dmod, QWidget* parent)
     image_->setPixmap(mainPicture());
     image_->setAlignment(Qt::AlignCenter);
     entryPanel_ = new ShowPanel1(dmod_, entrySource_, central);
+    entryPanel_->focusSave = [this] {
+        if (buttons_["SaveButton"]->isEnabled())
+            buttons_["SaveButton"]->setFocus();
+    };
     // The panel scrolls inside the window, so the window keeps its size on a small screen.
     auto* scroller = new QScrollArea(central);
     scroller->setObjectName(QStringLiteral("ShowPanelScroller"));

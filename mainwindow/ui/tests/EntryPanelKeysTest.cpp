@@ -168,6 +168,8 @@ TEST_F(EntryPanelKeysTest, RadioGroupsTurnAquaWhileEntered)
     focus("d1wtpull");
     EXPECT_EQ(section->palette().color(QPalette::Window), face);
     EXPECT_EQ(dmod->TzDbf1.GetFieldString("d1wpsec"), "Reg");
+    // Leaving the class section sends the secretary on to Save.
+    EXPECT_TRUE(form->button("SaveButton")->hasFocus());
 }
 
 TEST_F(EntryPanelKeysTest, ChangeOwnerPicksAnotherOwnerAndCancelBringsTheFirstBack)
