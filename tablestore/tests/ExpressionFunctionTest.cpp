@@ -8,14 +8,10 @@
 namespace vardel {
 namespace {
 
+using exprtest::blanks;
 using exprtest::caseName;
 using exprtest::TextCase;
 using exprtest::TextCaseTest;
-
-std::string blanks(std::size_t count)
-{
-    return std::string(count, ' ');
-}
 
 // Accented 1252 letters are written as octal escapes: \351 e acute, \311 E acute, \347 c cedilla,
 // \307 C cedilla, \377 y diaeresis, \237 Y diaeresis, \212 S caron, \232 s caron.

@@ -9,14 +9,10 @@
 namespace vardel {
 namespace {
 
+using exprtest::blanks;
 using exprtest::caseName;
 using exprtest::TextCase;
 using exprtest::TextCaseTest;
-
-std::string blanks(std::size_t count)
-{
-    return std::string(count, ' ');
-}
 
 class ExpressionPrecedenceTest : public TextCaseTest {};
 

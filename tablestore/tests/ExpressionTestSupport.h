@@ -14,6 +14,12 @@
 
 namespace vardel::exprtest {
 
+// A run of blanks, as keys and padded texts hold them.
+inline std::string blanks(std::size_t count)
+{
+    return std::string(count, ' ');
+}
+
 inline FieldSchema expressionTestSchema()
 {
     struct Def {
