@@ -23,14 +23,14 @@ namespace vardel {
 
 namespace {
 
-struct EditorSpec {
+struct EditorLayout {
     const char* field;
     const char* caption;
     int row;
     int column;
 };
 
-constexpr EditorSpec kEditors[] = {
+constexpr EditorLayout kEditors[] = {
     {"reg", "QRB Number", 0, 0},   {"dog", "Dog's Registered Name", 0, 2},
     {"ht", "Shldr Ht", 2, 0},      {"ht_div", "HT Div", 2, 2},
     {"titles", "Titles", 3, 0},    {"callname", "Call Name", 3, 2},
@@ -88,13 +88,13 @@ TDogForm::~TDogForm() = default;
 void TDogForm::buildEditors()
 {
     auto* grid = new QGridLayout(editorPanel());
-    for (const EditorSpec& spec : kEditors) {
+    for (const EditorLayout& layout : kEditors) {
         auto* editor = new DbLineEdit(editorPanel());
-        editor->setObjectName(QString::fromLatin1(spec.field) + QStringLiteral("Edit"));
-        editor->bind(dataSource(), spec.field);
-        grid->addWidget(new QLabel(QString::fromLatin1(spec.caption), editorPanel()), spec.row,
-                        spec.column);
-        grid->addWidget(editor, spec.row, spec.column + 1);
+        editor->setObjectName(QString::fromLatin1(layout.field) + QStringLiteral("Edit"));
+        editor->bind(dataSource(), layout.field);
+        grid->addWidget(new QLabel(QString::fromLatin1(layout.caption), editorPanel()), layout.row,
+                        layout.column);
+        grid->addWidget(editor, layout.row, layout.column + 1);
         addTextEditor(editor);
         editors_.push_back(editor);
     }

@@ -95,26 +95,26 @@ void Tjudgeform::buildEditors()
 {
     auto* grid = new QGridLayout(editorPanel());
     int at = 0;
-    for (const JudgeEditor& spec : kEditors) {
+    for (const JudgeEditor& editor : kEditors) {
         auto* edit = new DbLineEdit(editorPanel());
-        edit->setObjectName(QString::fromLatin1(spec.field));
-        edit->bind(dataSource(), spec.field);
-        edit->setUpperCase(spec.upperCase);
-        if (spec.phone)
+        edit->setObjectName(QString::fromLatin1(editor.field));
+        edit->bind(dataSource(), editor.field);
+        edit->setUpperCase(editor.upperCase);
+        if (editor.phone)
             edit->setEditMask(kPhoneMask);
-        else if (spec.maxLength > 0)
+        else if (editor.maxLength > 0)
             // The editor refreshes its maximum to the field's width, so a narrower limit is
             // kept by a validator.
             edit->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("^.{0,%1}$").arg(spec.maxLength)), edit));
-        auto* label = new QLabel(QString::fromLatin1(spec.caption), editorPanel());
+                QRegularExpression(QStringLiteral("^.{0,%1}$").arg(editor.maxLength)), edit));
+        auto* label = new QLabel(QString::fromLatin1(editor.caption), editorPanel());
         label->setBuddy(edit);
         const int row = at % kRowsPerColumn;
         const int column = (at / kRowsPerColumn) * 2;
         grid->addWidget(label, row, column);
         grid->addWidget(edit, row, column + 1);
         addTextEditor(edit);
-        editors_[spec.field] = edit;
+        editors_[editor.field] = edit;
         ++at;
     }
 }

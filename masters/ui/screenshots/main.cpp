@@ -1,12 +1,9 @@
-#include "Clock.h"
-#include "InstallationData.h"
+#include "ScreenshotRun.h"
 #include "TDogForm.h"
 #include "TOwnerForm.h"
-#include "TableError.h"
 #include "Tdmod.h"
 
 #include <QApplication>
-#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -91,42 +88,27 @@ void fill(Tdmod& dmod)
                        {"deepchest", "T"}});
 }
 
-bool save(QWidget& window, const std::filesystem::path& file)
-{
-    window.show();
-    QApplication::processEvents();
-    return window.grab().save(QString::fromStdString(file.string()));
-}
-
 }  // namespace
 
 // Usage: masters_screenshots OUTPUT_FOLDER
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: masters_screenshots OUTPUT_FOLDER\n");
+    screenshots::ScreenshotRun run(argc, argv, "masters_screenshots", "vardel-screenshots");
+    if (!run.usable())
         return 2;
-    }
-    setTableErrorReporting(false);
-    Clock::setToday(DbfDate::fromYmd(2025, 3, 7));
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "vardel-screenshots";
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    writeInstallationData(root / "pgmdata");
     bool ok = false;
     {
-        Tdmod dmod(root);
+        Tdmod dmod(run.root());
         dmod.dmodCreate();
         fill(dmod);
         TOwnerForm owners(dmod);
         owners.resize(900, 640);
-        ok = save(owners, std::filesystem::path(argv[1]) / "owners.png");
+        ok = run.save(owners, "owners.png");
         owners.close();
         TDogForm dogs(dmod, "QR300");
         dogs.resize(900, 640);
-        ok = save(dogs, std::filesystem::path(argv[1]) / "dog-master.png") && ok;
+        ok = run.save(dogs, "dog-master.png") && ok;
     }
-    std::filesystem::remove_all(root);
     return ok ? 0 : 1;
 }

@@ -1,14 +1,11 @@
-#include "Clock.h"
 #include "CourseTimes.h"
-#include "InstallationData.h"
 #include "RunningOrder.h"
+#include "ScreenshotRun.h"
 #include "TRunOrderForm2.h"
 #include "TSCTForm3.h"
-#include "TableError.h"
 #include "Tdmod.h"
 
 #include <QApplication>
-#include <QPixmap>
 
 #include <cstdio>
 #include <filesystem>
@@ -77,45 +74,30 @@ void fillCourseTimes(Tdmod& dmod)
     times.Post();
 }
 
-bool save(QWidget& window, const std::filesystem::path& file)
-{
-    window.show();
-    QApplication::processEvents();
-    return window.grab().save(QString::fromStdString(file.string()));
-}
-
 }  // namespace
 
 // Usage: preparation_screenshots OUTPUT_FOLDER
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: preparation_screenshots OUTPUT_FOLDER\n");
+    screenshots::ScreenshotRun run(argc, argv, "preparation_screenshots", "vardel-prep-shots");
+    if (!run.usable())
         return 2;
-    }
-    setTableErrorReporting(false);
-    Clock::setToday(DbfDate::fromYmd(2025, 3, 7));
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "vardel-prep-shots";
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    writeInstallationData(root / "pgmdata");
     bool ok = false;
     {
-        Tdmod dmod(root);
+        Tdmod dmod(run.root());
         dmod.dmodCreate();
         addShow(dmod);
         placeDayOne(dmod);
         fillCourseTimes(dmod);
         TRunOrderForm2 order(dmod, 12);
         order.resize(900, 600);
-        ok = save(order, std::filesystem::path(argv[1]) / "running-order.png");
+        ok = run.save(order, "running-order.png");
         order.hide();
         TSCTForm3 times(dmod);
         times.resize(700, 360);
-        ok = save(times, std::filesystem::path(argv[1]) / "course-times.png") && ok;
+        ok = run.save(times, "course-times.png") && ok;
         times.hide();
     }
-    std::filesystem::remove_all(root);
     return ok ? 0 : 1;
 }
