@@ -52,23 +52,15 @@ bool dayTrialOffers(TTzDbf& dates, Section section, int dayTrial)
     return flag(dates, dayTrialField(dayTrial, sectionSuffix(section)));
 }
 
-bool classBoxEnabled(TTzDbf& dates, int tag, std::string_view code)
+bool classBoxEnabled(TTzDbf& dates, Section section, int dayTrial, std::string_view code)
 {
-    int dayTrial = (tag - 1) % 4;
-    if (tag >= 1 && tag <= 4)
-        return dayTrialOffers(dates, Section::Agility, dayTrial);
-    if (tag >= 11 && tag <= 14)
-        return dayTrialOffers(dates, Section::Obedience, dayTrial);
-    if (tag >= 15 && tag <= 18) {
-        const char* own = code == "S" ? "sub" : code == "GN" ? "gn" : "go";
-        return dayTrialOffers(dates, Section::Obedience, (tag - 15)) &&
-               flag(dates, dayTrialField(tag - 15, own));
-    }
-    if (tag >= 21 && tag <= 28)
-        return dayTrialOffers(dates, Section::Rally, (tag - 21) % 4);
-    if (tag >= 31 && tag <= 34)
-        return dayTrialOffers(dates, Section::FamObed, tag - 31);
-    return false;
+    if (!dayTrialOffers(dates, section, dayTrial))
+        return false;
+    if (section != Section::Obedience || !nonRegular(code))
+        return true;
+    // Sub-Novice, Grad Novice and Grad Open are offered one by one on top of obedience.
+    const char* own = code == "S" ? "sub" : code == "GN" ? "gn" : "go";
+    return flag(dates, dayTrialField(dayTrial, own));
 }
 
 bool sectionOffered(TTzDbf& dates, Section section)

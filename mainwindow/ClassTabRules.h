@@ -13,8 +13,9 @@ class TTzDbf;
 // 25-28, family obedience 31-34; `dayTrial` 0 to 3.
 int classBoxTag(Section section, int dayTrial, std::string_view code);
 
-// Whether the show dates row (positioned on the show) enables the box of that tag and class.
-bool classBoxEnabled(TTzDbf& dates, int tag, std::string_view code);
+// Whether the show dates row (positioned on the show) enables the box of a class of the section
+// on `dayTrial` (0 to 3): only that day-trial's own offered flags count.
+bool classBoxEnabled(TTzDbf& dates, Section section, int dayTrial, std::string_view code);
 
 // Whether the row offers the section (any day-trial) / weight pull on day 1 or 2.
 bool sectionOffered(TTzDbf& dates, Section section);

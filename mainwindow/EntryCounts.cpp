@@ -32,10 +32,13 @@ CountedFields countedFields(TTzDbf& entries)
         std::size_t used =
             kFlagSections[s] == Section::Obedience ? kRegularObedienceClasses : codes.size();
         for (int dt = 0; dt < 4; ++dt) {
-            for (std::size_t c = 0; c < used && c < codes.size(); ++c) {
+            for (std::size_t c = 0; c < codes.size(); ++c) {
                 int offset = offsetOf(entries, flagFieldName(dt / 2 + 1, dt % 2 + 1, codes[c]));
-                if (offset >= 0)
-                    fields.offsets[lines[s]][static_cast<std::size_t>(dt)].push_back(offset);
+                if (offset < 0)
+                    continue;
+                auto& into = c < used ? fields.offsets[lines[s]][static_cast<std::size_t>(dt)]
+                                      : fields.nonRegularOffsets[static_cast<std::size_t>(dt)];
+                into.push_back(offset);
             }
         }
     }
@@ -63,6 +66,10 @@ EntryCounts countEntries(TTzDbf& entries)
                 for (int offset : fields.offsets[line][dt])
                     if (offset >= 0 && isTrue(record[offset]))
                         ++result.counts[line][dt];
+        for (std::size_t dt = 0; dt < 4; ++dt)
+            for (int offset : fields.nonRegularOffsets[dt])
+                if (isTrue(record[offset]))
+                    ++result.nonRegular[dt];
     }
     if (bookmark >= 1 && bookmark <= count)
         entries.Go(bookmark);

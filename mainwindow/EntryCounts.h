@@ -15,7 +15,7 @@ class TTzDbf;
 struct EntryCounts {
     enum Line { Agility, Obedience, Rally, FamObed, WeightPull, LineCount };
     std::array<std::array<int, 4>, LineCount> counts{};
-    // The "(Non-Reg)" line: Sub-Novice, Grad Novice and Grad Open are not counted there.
+    // The "(Non-Reg)" line: the Sub-Novice, Grad Novice and Grad Open flags of each day-trial.
     std::array<int, 4> nonRegular{};
 
     int at(Line line, int dayTrial) const
@@ -28,6 +28,7 @@ struct EntryCounts {
 // Positions in the record of the fields counted for one line and day-trial.
 struct CountedFields {
     std::array<std::array<std::vector<int>, 4>, EntryCounts::LineCount> offsets;
+    std::array<std::vector<int>, 4> nonRegularOffsets;
 };
 CountedFields countedFields(TTzDbf& entries);
 

@@ -264,13 +264,19 @@ std::string juniorExit(Tdmod& dmod, const std::string& id, const JuniorNameWindo
             else
                 juniors.Cancel();
         }
-        found = ok && juniors.Find(paddedTo(jr, 11));
+        // The id may have been corrected in the window: the stored junior's id is the one used.
+        if (ok && juniors.RecordCount() > 0 && !juniors.Eof())
+            jr = rightTrimmed(juniors.GetFieldString("jrnum"));
+        found = ok && !jr.empty() && juniors.Find(paddedTo(jr, 11));
     }
     if (!found)
         return {};
     std::string name = juniors.GetFieldString("jrfirst") + " " + juniors.GetFieldString("jrlast");
-    startEditing(dmod.TzDbf1);
-    dmod.TzDbf1.PutFieldText("handler", name);
+    TTzDbf& entries = dmod.TzDbf1;
+    startEditing(entries);
+    if (entries.GetFieldString("juniorid") != jr)
+        entries.PutFieldText("juniorid", jr);
+    entries.PutFieldText("handler", name);
     return name;
 }
 

@@ -66,6 +66,8 @@ void writeDogMaster(Tdmod& dmod, EntryMarkers& markers)
 {
     TTzDbf& dogs = dmod.Dogs;
     TTzDbf& entries = dmod.TzDbf1;
+    if (rightTrimmed(entries.GetFieldString("reg")).empty())
+        return;
     dogs.SetOrderToTag("REGNUM");
     std::string old =
         rightTrimmed(markers.reg.empty() ? entries.GetFieldString("reg") : markers.reg);
@@ -86,6 +88,10 @@ EntrySaveResult saveEntry(Tdmod& dmod, EntryMarkers& markers, int heightDivision
 {
     TTzDbf& entries = dmod.TzDbf1;
     EntrySaveResult result;
+    if (rightTrimmed(entries.GetFieldString("reg")).empty()) {
+        result.refusal = "You MUST enter a Registration Number!";
+        return result;
+    }
     // The posts below move the cursor, and a panel following the table re-reads its markers.
     const EntryMarkers typed = markers;
     result.wasNew = entries.State() == DataSetState::Insert;
@@ -110,7 +116,8 @@ EntrySaveResult saveEntry(Tdmod& dmod, EntryMarkers& markers, int heightDivision
     entries.PutFieldText("jmpsort", keys.jmpsort);
     entries.PutFieldText("crawl", keys.crawl);
     entries.Post();
-    if (typed.masterUpdate) {
+    // A new dog always reaches the dog master, so the next entry of it is found there.
+    if (typed.masterUpdate || (result.wasNew && typed.newDog)) {
         markers = typed;
         writeDogMaster(dmod, markers);
     }

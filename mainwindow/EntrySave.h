@@ -14,6 +14,8 @@ class Tdmod;
 enum class SaveFocus { Add, Find, Warning };
 
 struct EntrySaveResult {
+    // Why the entry was not stored (it stays being typed); empty when it was saved.
+    std::string refusal;
     bool wasNew = false;
     std::string armband;
     std::string heightMessage;  // the height check's message, empty when accepted
@@ -27,13 +29,15 @@ struct EntrySaveResult {
 std::string jumpHeightWarning(TTzDbf& entries, int heightDivisionItem);
 
 // Writes the dog master row of the entry on screen (appended for a new dog, else written over
-// the row of the remembered registration number) and clears both markers.
+// the row of the remembered registration number) and clears both markers. An entry without a
+// registration number writes nothing.
 void writeDogMaster(Tdmod& dmod, EntryMarkers& markers);
 
 // Stores and completes the entry being added or edited in the show entry table: show number,
-// armband, height division, jump sort keys, the dog master (when a dog field was entered),
-// class list and entry counts. The height check and the warnings are shown after the entry is
-// stored; nothing they say undoes the save. `heightDivisionItem` 0 stores "0".
+// armband, height division, jump sort keys, the dog master (when a dog field was entered, and
+// always for a new dog), class list and entry counts. An entry without a registration number is
+// refused (`refusal`) and nothing is written. The height check and the warnings are shown after the
+// entry is stored; nothing they say undoes the save. `heightDivisionItem` 0 stores "0".
 EntrySaveResult saveEntry(Tdmod& dmod, EntryMarkers& markers, int heightDivisionItem);
 
 }  // namespace vardel

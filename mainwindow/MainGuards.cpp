@@ -1,5 +1,6 @@
 #include "MainGuards.h"
 
+#include "ClassCodes.h"
 #include "FieldScan.h"
 #include "ProgramSettings.h"
 #include "RunningOrder.h"
@@ -54,6 +55,18 @@ std::string offeredText(OfferedSection section, OfferedWording wording)
     return std::string();
 }
 
+// Whether the record is entered in any agility, obedience, rally or family obedience class.
+bool enteredInAnyClass(TTzDbf& entries, uint32_t recNo)
+{
+    for (Section section : kFlagSections)
+        for (const ClassCode& code : classCodes(section))
+            for (int dt = 0; dt < 4; ++dt)
+                if (FieldScan(entries, flagFieldName(dt / 2 + 1, dt % 2 + 1, code)).text(recNo) ==
+                    "T")
+                    return true;
+    return false;
+}
+
 GuardResult message(std::string text)
 {
     return GuardMessage{std::string(), 0, std::move(text)};
@@ -79,7 +92,10 @@ GuardResult armbandsGuard(Tdmod& dmod, bool beforePrinting)
     for (uint32_t n = 1; n <= arm.recordCount(); ++n) {
         if (entries.Peek(0, n) == "*" || !arm.text(n).empty())
             continue;
-        if (day1.text(n) != "T" && day2.text(n) != "T") {
+        // Weight pullers need no armband, unless they are entered in other classes too.
+        bool pullsOnly =
+            (day1.text(n) == "T" || day2.text(n) == "T") && !enteredInAnyClass(entries, n);
+        if (!pullsOnly) {
             return message(beforePrinting
                                ? "There are records with NO ARMBAND NUMBER assigned!!!;Go to "
                                  "TASKS\\Assign Armband Numbers   before printing"

@@ -84,14 +84,14 @@ bool ShowDatesRow::anyClass() const
     return false;
 }
 
-std::optional<ShowDatesProblem> checkBeforeSave(const ShowDatesRow& row, bool newShow)
+std::optional<ShowDatesProblem> checkBeforeSave(const ShowDatesRow& row)
 {
     if (rightTrimmed(row.location).empty())
         return ShowDatesProblem{ShowDatesField::Location, "You must specify a Show Location"};
     if (!row.anyClass())
         return ShowDatesProblem{ShowDatesField::FirstAgility,
                                 "You haven't indicated any classes!  Please do so."};
-    if (newShow && DbfDate::fromText(row.dateText).isEmpty())
+    if (DbfDate::fromText(row.dateText).isEmpty())
         return ShowDatesProblem{ShowDatesField::Date, "You must specify a Show Date"};
     return std::nullopt;
 }

@@ -41,9 +41,10 @@ struct ShowDatesProblem {
     std::string text;
 };
 
-// What Save refuses, in the order it checks: the location, that some class is offered, and for
-// a new show a valid date (without one no entry table could be made).
-std::optional<ShowDatesProblem> checkBeforeSave(const ShowDatesRow& row, bool newShow);
+// What Save refuses, in the order it checks: the location, that some class is offered, and a
+// valid first day (without one no entry table could be named, and a stored show would have no
+// dates to print).
+std::optional<ShowDatesProblem> checkBeforeSave(const ShowDatesRow& row);
 
 // "# of Days" above 2 is cut back to 2 with its message.
 std::optional<ShowDatesProblem> checkDays(int& days);

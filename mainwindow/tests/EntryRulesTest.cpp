@@ -263,6 +263,34 @@ TEST_F(EntryRulesTest, RealisticShowThroughTheLookups)
     EXPECT_EQ(entries.RecNo(), 1u);
 }
 
+TEST_F(EntryRulesTest, NonRegularObedienceIsCountedOnItsOwnLine)
+{
+    typeEntry("N1", {{"d1t1gn", "T"}, {"d1t1s", "T"}, {"d1t1ua", "T"}});
+    typeEntry("N2", {{"d1t1gn", "T"}, {"d2t2go", "T"}});
+    EntryCounts counts = countEntries(dmod->TzDbf1);
+    EXPECT_EQ(counts.nonRegular, (std::array<int, 4>{3, 0, 0, 1}));
+    EXPECT_EQ(counts.at(EntryCounts::Obedience, 0), 1);  // Utility A only
+}
+
+TEST_F(EntryRulesTest, JuniorIdCorrectedInTheNameWindowIsTheOneKept)
+{
+    TTzDbf& entries = dmod->TzDbf1;
+    entries.Append();
+    entries.PutFieldText("juniorid", "J12");
+    std::string name = juniorExit(*dmod, "J12", [&] {
+        dmod->Juniors.PutFieldText("jrnum", "J123");
+        dmod->Juniors.PutFieldText("jrfirst", "Kim");
+        dmod->Juniors.PutFieldText("jrlast", "Lee");
+        return true;
+    });
+    EXPECT_EQ(name, "Kim Lee");
+    EXPECT_EQ(entries.GetFieldString("juniorid"), "J123");
+    EXPECT_EQ(entries.GetFieldString("handler"), "Kim Lee");
+    // Known now under the corrected id, without the window.
+    entries.PutFieldText("handler", "");
+    EXPECT_EQ(juniorExit(*dmod, "J123", [] { return false; }), "Kim Lee");
+}
+
 TEST_F(EntryRulesTest, BlankRegistrationNumberIsRefusedAndTheEntryKept)
 {
     dmod->TzDbf1.Append();

@@ -130,6 +130,9 @@ TEST_F(MainWindowRulesTest, ArmbandsClubEntriesAndRunOrderGuards)
     dmod->TzDbf1.Go(missing);
     dmod->TzDbf1.DeleteRec();
     EXPECT_FALSE(armbandsGuard(*dmod));
+    // Pulling weight does not excuse a missing armband for the dog's other classes.
+    appendRow(dmod->TzDbf1, {{"dog", "Both"}, {"d1wtpull", "T"}, {"d2t1r1a", "T"}});
+    EXPECT_TRUE(armbandsGuard(*dmod));
 
     ProgramSettings settings(root);
     EXPECT_EQ(clubGuard(settings)->text, "Enter Club Info under Options first");

@@ -7,6 +7,7 @@
 #include "DbLineEdit.h"
 #include "DeletedDisplay.h"
 #include "Dialogs.h"
+#include "NumberEditing.h"
 #include "TJrNameForm1.h"
 #include "TOwnerEditForm.h"
 #include "Tdmod.h"
@@ -104,14 +105,16 @@ void ShowPanel1::buildDogFields()
     grid->addWidget(new QLabel(QStringLiteral("Format  =  R101-200  or  LP101-200"), box), 1, 1);
     addEdit(box, 2, 0, "Dog's  Registered Name (without titles)", "DogEdit", entries_, "dog");
     addEdit(box, 3, 0, "QRB Titles", "TitleEdit", entries_, "titles", true);
-    grid->addWidget(new QLabel(QStringLiteral("Breed"), box), 4, 0);
+    auto* breedLabel = new QLabel(QStringLiteral("Breed"), box);
+    grid->addWidget(breedLabel, 4, 0);
     BreedComboBox = new DbComboBox(box);
+    breedLabel->setBuddy(BreedComboBox);
     BreedComboBox->setObjectName(QStringLiteral("BreedComboBox"));
     BreedComboBox->setEditable(true);
     BreedComboBox->bind(entries_, "breed");
     watch(BreedComboBox);
     grid->addWidget(BreedComboBox, 4, 1);
-    addEdit(box, 5, 0, "Shlder Ht", "HeightEdit", entries_, "ht");
+    acceptOnlyNumbers(*addEdit(box, 5, 0, "Shlder Ht", "HeightEdit", entries_, "ht"), 5, 2);
     auto* division = new QGroupBox(QStringLiteral("Height Division"), box);
     division->setObjectName(QStringLiteral("RadioGroup1"));
     auto* divisionLayout = new QHBoxLayout(division);
@@ -119,6 +122,7 @@ void ShowPanel1::buildDogFields()
     for (int item = 1; item <= 3; ++item) {
         auto* radio = new QRadioButton(QString::number(item), division);
         radio->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(item));
+        radio->setAccessibleName(QStringLiteral("Height Division %1").arg(item));
         RadioGroup1->addButton(radio, item);
         divisionLayout->addWidget(radio);
         watch(radio);
@@ -162,6 +166,7 @@ void ShowPanel1::buildOwnerFields()
     OwnerdxPickEdit1->setObjectName(QStringLiteral("OwnerdxPickEdit1"));
     OwnerdxPickEdit1->setEditable(true);
     OwnerdxPickEdit1->setInsertPolicy(QComboBox::NoInsert);
+    pickLabel->setBuddy(OwnerdxPickEdit1);
     watch(OwnerdxPickEdit1);
     grid->addWidget(pickLabel, 2, 0);
     grid->addWidget(OwnerdxPickEdit1, 2, 1, 1, 3);
@@ -177,6 +182,10 @@ void ShowPanel1::buildOwnerFields()
     change->setObjectName(QStringLiteral("ChangeOwnerButton"));
     connect(change, &QPushButton::clicked, this, &ShowPanel1::ChangeOwnerButtonClick);
     grid->addWidget(change, 7, 0);
+    auto* help = new QPushButton(QStringLiteral("Owner Help"), box);
+    help->setObjectName(QStringLiteral("OwnerHelpButton"));
+    connect(help, &QPushButton::clicked, this, &ShowPanel1::OwnerHelpButtonClick);
+    grid->addWidget(help, 7, 1);
     showOwnerEditors(true);
 }
 
@@ -186,7 +195,7 @@ void ShowPanel1::buildEntryFields()
     new QGridLayout(box);
     auto* grid = static_cast<QGridLayout*>(box->layout());
     addEdit(box, 0, 0, "Armband #", "armbandedit", entries_, "arm");
-    addEdit(box, 0, 2, "Amount Paid $", "TzEdit2", entries_, "amount");
+    acceptOnlyNumbers(*addEdit(box, 0, 2, "Amount Paid $", "TzEdit2", entries_, "amount"), 4, 0);
     addEdit(box, 1, 0, "Special Notes", "NotesEdit", entries_, "notes");
     const std::pair<const char*, const char*> boxes[] = {
         {"PrintItCheckBox", "printit"}, {"DOS1dxDBCheckEdit1", "dos1"},
@@ -265,7 +274,7 @@ void ShowPanel1::clearOwnerDisplay()
             edit->clear();
 }
 
-void ShowPanel1::showOwner()
+void ShowPanel1::showEntryOwner()
 {
     if (showOwnerOfEntry(dmod_, markers_)) {
         for (auto* edit : findChildren<DbLineEdit*>())
@@ -359,13 +368,18 @@ void ShowPanel1::cancelEdit()
         dmod_.Owners.Cancel();
     if (ownerPickShowing())
         showOwnerEditors(true);
-    showOwner();
+    showEntryOwner();
     setRadioGroupsFromRecord();
 }
 
 EntrySaveResult ShowPanel1::save()
 {
     EntrySaveResult result = saveEntry(dmod_, markers_, heightDivisionItem());
+    if (!result.refusal.empty()) {
+        dialogs().informationBox({}, result.refusal);
+        control<QWidget>("TzRegEdit")->setFocus();
+        return result;
+    }
     counts_ = result.counts;
     showCounts();
     if (ownerPickShowing())

@@ -41,6 +41,10 @@ public:
     // Called after the weight pull class section is left: the main window moves the focus to
     // "&Save" when it is enabled.
     std::function<void()> focusSave;
+    // Moves the focus to "&Find" (after the owner details window, when not typing an entry).
+    std::function<void()> focusFind;
+    // Shows a help file of the help folder ("Owner Help").
+    std::function<void(const std::string& fileName)> showHelp;
     // Shows the owner name editors (true) or, in their place, the owner pick list.
     void showOwnerEditors(bool showEditors);
     ShowPanel1(Tdmod& dmod, DataSource* entries, QWidget* parent = nullptr);
@@ -56,6 +60,9 @@ public:
     void buildClassTabs();
     void refreshEntryCounts();
     void refreshRecord();  // after every move
+    // Shows the owner of the entry on screen in the owner fields (after a window that moved the
+    // owner table closes).
+    void showEntryOwner();
     void loadPickLists();
     void beginAdd();
     void beginEdit();
@@ -71,6 +78,7 @@ public:
     void OwnerdxPickEdit1Exit();
     void OwnerInfoChange();
     void ChangeOwnerButtonClick();
+    void OwnerHelpButtonClick();
     void StateEditExit();
     void JuniorTzEdit1Exit();
     void bodyWeightExit(int day);
@@ -104,8 +112,8 @@ private:
     DbLineEdit* addEdit(QWidget* box, int row, int column, const char* caption, const char* name,
                         DataSource* source, const char* field, bool upper = false);
     void watch(QWidget* widget);
+    void showAutomaticNote(QObject* watched, QEvent* event);
     void clearOwnerDisplay();
-    void showOwner();
     void setRadioGroupsFromRecord();
     bool exitToCancel() const;
     void startEditing();

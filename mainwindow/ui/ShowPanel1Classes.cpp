@@ -2,11 +2,13 @@
 // the weight pull page.
 #include "ShowPanel1.h"
 
+#include "AnsiText.h"
 #include "ClassTabRules.h"
 #include "DataSource.h"
 #include "DbCheckBox.h"
 #include "DbLineEdit.h"
 #include "Dialogs.h"
+#include "NumberEditing.h"
 #include "ShowOfferings.h"
 #include "Tdmod.h"
 
@@ -21,6 +23,8 @@
 namespace vardel {
 
 namespace {
+
+constexpr int kBodyWeightWidth = 5;
 
 constexpr const char* kDayTrialCaptions[] = {"Day 1 Trial 1", "Day 1 Trial 2", "Day 2 Trial 1",
                                              "Day 2 Trial 2"};
@@ -57,6 +61,10 @@ void ShowPanel1::buildClassPages()
     for (Section section : kFlagSections)
         buildSectionPage(section);
     buildWeightPullPage();
+    // Every page is in the tabs until a show is opened, so the panel's size hint is that of its
+    // largest page.
+    for (const char* caption : {"Agility", "Obedience ", "Rally", "Family Obed", "Weight Pull"})
+        PageControl1->addTab(pages_[caption], QString::fromLatin1(caption));
 }
 
 QWidget* ShowPanel1::buildSectionPage(Section section)
@@ -82,7 +90,11 @@ QWidget* ShowPanel1::buildSectionPage(Section section)
             auto* box = new DbCheckBox(page);
             std::string field = flagFieldName(dt / 2 + 1, dt % 2 + 1, code);
             box->setObjectName(QString::fromStdString(field));
+            box->setAccessibleName(toQString(std::string(code.caption)) + QStringLiteral(", ") +
+                                   QString::fromLatin1(kDayTrialCaptions[dt]));
             box->setProperty("tag", classBoxTag(section, dt, code.code));
+            box->setProperty("section", static_cast<int>(section));
+            box->setProperty("dayTrial", dt);
             box->setProperty(
                 "code", QString::fromLatin1(code.code.data(), static_cast<int>(code.code.size())));
             box->bind(entries_, field);
@@ -124,10 +136,13 @@ QWidget* ShowPanel1::buildWeightPullPage()
         auto* pull = new DbCheckBox(QStringLiteral("  Day %1").arg(day), page);
         pull->setObjectName(QString::fromStdString(d + "wtpull"));
         pull->bind(entries_, d + "wtpull");
+        pull->setAccessibleName(QStringLiteral("Weight Pull Day %1").arg(day));
         grid->addWidget(pull, 0, col, 1, 2);
         auto* weight = new DbLineEdit(page);
         weight->setObjectName(QStringLiteral("dxDBEdit%1").arg(day));
         weight->bind(entries_, d + "bodywt");
+        acceptOnlyNumbers(*weight, kBodyWeightWidth, 1);
+        weight->setAccessibleName(QStringLiteral("Day %1 Body Wt").arg(day));
         watch(weight);
         grid->addWidget(new QLabel(QStringLiteral("Body Wt"), page), 1, col);
         grid->addWidget(weight, 1, col + 1);
@@ -139,6 +154,9 @@ QWidget* ShowPanel1::buildWeightPullPage()
         for (const char* caption : {"Regular", "Grand Champ"}) {
             auto* radio = new QRadioButton(QString::fromLatin1(caption), sectionBox);
             radio->setObjectName(QStringLiteral("RadioGroup%1Item%2").arg(day + 1).arg(item));
+            radio->setAccessibleName(QStringLiteral("Day %1 Class Section %2")
+                                         .arg(day)
+                                         .arg(QString::fromLatin1(caption)));
             group->addButton(radio, item++);
             sectionLayout->addWidget(radio);
             watch(radio);
@@ -155,6 +173,8 @@ QWidget* ShowPanel1::buildWeightPullPage()
             edit->bind(entries_, d + suffix);
             edit->setFieldReadOnly(true);
             edit->setProperty("automatic", true);
+            edit->setAccessibleName(
+                QStringLiteral("Day %1 %2").arg(day).arg(QString::fromLatin1(caption)));
             watch(edit);
             grid->addWidget(new QLabel(QString::fromLatin1(caption), page), row, col);
             grid->addWidget(edit, row++, col + 1);
@@ -175,8 +195,9 @@ void ShowPanel1::enableBoxes()
 {
     TTzDbf& dates = dmod_.ShowDates;
     for (DbCheckBox* box : classBoxes_)
-        box->setEnabled(classBoxEnabled(dates, box->property("tag").toInt(),
-                                        box->property("code").toString().toStdString()));
+        box->setEnabled(classBoxEnabled(
+            dates, static_cast<Section>(box->property("section").toInt()),
+            box->property("dayTrial").toInt(), fromQString(box->property("code").toString())));
     for (int day = 1; day <= 2; ++day) {
         bool on = weightPullOnDay(dates, day);
         std::string d = "d" + std::to_string(day);
@@ -241,9 +262,8 @@ void ShowPanel1::showCounts()
 void ShowPanel1::classCaptionClick(Section section, std::string_view code)
 {
     for (DbCheckBox* box : classBoxes_) {
-        if (!box->isEnabled() || box->property("code").toString().toStdString() != code ||
-            classBoxTag(section, 0, code) > box->property("tag").toInt() ||
-            box->property("tag").toInt() > classBoxTag(section, 3, code))
+        if (!box->isEnabled() || box->property("section").toInt() != static_cast<int>(section) ||
+            fromQString(box->property("code").toString()) != code)
             continue;
         startEditing();
         dmod_.TzDbf1.PutFieldBool(box->fieldName(), true);
@@ -254,7 +274,7 @@ void ShowPanel1::classCaptionClick(Section section, std::string_view code)
 void ShowPanel1::bodyWeightExit(int day)
 {
     auto* edit = control<DbLineEdit>(QStringLiteral("dxDBEdit%1").arg(day).toLatin1().constData());
-    vardel::bodyWeightExit(dmod_.TzDbf1, markers_, day, edit->text().toStdString());
+    vardel::bodyWeightExit(dmod_.TzDbf1, markers_, day, fromQString(edit->text()));
     sectionGroups_[day - 1]->buttons().first()->setFocus();
 }
 

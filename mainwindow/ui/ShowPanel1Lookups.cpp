@@ -59,7 +59,7 @@ void ShowPanel1::TzRegEditExit()
     if (exitToCancel())
         return;
     RegExitResult result = registrationNumberExit(
-        dmod_, markers_, control<DbLineEdit>("TzRegEdit")->text().toStdString());
+        dmod_, markers_, fromQString(control<DbLineEdit>("TzRegEdit")->text()));
     if (result.outcome == RegExit::Blank)
         return;
     if (result.outcome == RegExit::MovedToExisting) {
@@ -69,7 +69,7 @@ void ShowPanel1::TzRegEditExit()
     }
     if (result.outcome == RegExit::FilledFromMaster) {
         showOwnerEditors(true);
-        showOwner();
+        showEntryOwner();
         int index =
             BreedComboBox->findText(toQString(rightTrimmed(result.breed)), Qt::MatchContains);
         if (index >= 0)
@@ -85,7 +85,7 @@ void ShowPanel1::HeightEditExit()
 {
     if (exitToCancel())
         return;
-    std::string height = rightTrimmed(control<DbLineEdit>("HeightEdit")->text().toStdString());
+    std::string height = rightTrimmed(fromQString(control<DbLineEdit>("HeightEdit")->text()));
     if (!height.empty())
         selectHeightDivision(vardel::heightDivisionItem(heightDivision(height)));
 }
@@ -125,16 +125,23 @@ void ShowPanel1::OwnerdxPickEdit1Exit()
     if (set && wasNew)
         loadPickLists();
     showOwnerEditors(true);
-    showOwner();
+    showEntryOwner();
     control<QWidget>("NotesEdit")->setFocus();
 }
 
 void ShowPanel1::OwnerInfoChange()
 {
-    if (!dmod_.TzDbf1.Active() || dmod_.TzDbf1.RecordCount() == 0)
+    TTzDbf& entries = dmod_.TzDbf1;
+    bool typing = entries.State() == DataSetState::Edit || entries.State() == DataSetState::Insert;
+    if (!entries.Active() || (entries.RecordCount() == 0 && !typing))
         return;
     ownerInfoChange(dmod_, markers_, ownerWindow_);
-    showOwner();
+    showEntryOwner();
+    typing = entries.State() == DataSetState::Edit || entries.State() == DataSetState::Insert;
+    if (typing)
+        control<QWidget>("NotesEdit")->setFocus();
+    else if (focusFind)
+        focusFind();
 }
 
 void ShowPanel1::ChangeOwnerButtonClick()
@@ -146,18 +153,42 @@ void ShowPanel1::ChangeOwnerButtonClick()
     OwnerdxPickEdit1->setFocus();
 }
 
+void ShowPanel1::OwnerHelpButtonClick()
+{
+    if (showHelp)
+        showHelp("ownerhelp.rtf");
+}
+
 void ShowPanel1::StateEditExit()
 {
     if (exitToCancel())
         return;
-    stateExit(dmod_, control<DbLineEdit>("StateEdit")->text().toStdString());
+    stateExit(dmod_, fromQString(control<DbLineEdit>("StateEdit")->text()));
 }
 
 void ShowPanel1::JuniorTzEdit1Exit()
 {
     if (exitToCancel())
         return;
-    juniorExit(dmod_, control<DbLineEdit>("JuniorTzEdit1")->text().toStdString(), juniorWindow_);
+    juniorExit(dmod_, fromQString(control<DbLineEdit>("JuniorTzEdit1")->text()), juniorWindow_);
+}
+
+// The weight class and division editors explain that they are calculated: on every click, and
+// when tabbed into. The focus stays in the editor after the note closes, so a later click brings
+// no new focus event; the click itself is what counts then.
+void ShowPanel1::showAutomaticNote(QObject* watched, QEvent* event)
+{
+    if (!watched->property("automatic").toBool())
+        return;
+    bool clicked = event->type() == QEvent::MouseButtonPress;
+    bool tabbedIn = event->type() == QEvent::FocusIn &&
+                    static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason &&
+                    movesWithinWindow(event);
+    if (clicked || tabbedIn)
+        dialogs().messageDialog({}, 'I',
+                                ";This is automatically calculated by the program;based on "
+                                "the dog's weight and Class Section;and cannot be changed here.",
+                                {});
 }
 
 bool ShowPanel1::eventFilter(QObject* watched, QEvent* event)
@@ -168,15 +199,10 @@ bool ShowPanel1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress &&
         pickListKeyPress(watched, static_cast<QKeyEvent*>(event)))
         return true;
+    showAutomaticNote(watched, event);
     if (event->type() == QEvent::FocusIn) {
         if (dogField(name))
             markers_.masterUpdate = true;
-        if (watched->property("automatic").toBool())
-            dialogs().messageDialog(
-                {}, 'I',
-                ";This is automatically calculated by the program;based on "
-                "the dog's weight and Class Section;and cannot be changed here.",
-                {});
         if (name == "BreedComboBox")
             startEditing();
     } else if (event->type() == QEvent::FocusOut && movesWithinWindow(event)) {
@@ -200,7 +226,7 @@ bool ShowPanel1::eventFilter(QObject* watched, QEvent* event)
         auto* edit = qobject_cast<QLineEdit*>(watched);
         QString text = key->text();
         if (edit && text.size() == 1 && text[0].isLower() &&
-            capitaliseTypedKey(edit->text().left(edit->cursorPosition()).toStdString(),
+            capitaliseTypedKey(fromQString(edit->text().left(edit->cursorPosition())),
                                edit->hasSelectedText() && edit->selectedText() == edit->text(),
                                edit->cursorPosition())) {
             QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers(), text.toUpper());

@@ -11,6 +11,7 @@
 #include "WindowGeometry.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -22,6 +23,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "Dialogs.h"
 #include "NumberText.h"
@@ -58,10 +61,9 @@ TMainForm::TMainForm(Tdmod& dmod, QWidget* parent)
     image_->setPixmap(mainPicture());
     image_->setAlignment(Qt::AlignCenter);
     entryPanel_ = new ShowPanel1(dmod_, entrySource_, central);
-    entryPanel_->focusSave = [this] {
-        if (buttons_["SaveButton"]->isEnabled())
-            buttons_["SaveButton"]->setFocus();
-    };
+    entryPanel_->focusSave = [this] { focusButton("SaveButton"); };
+    entryPanel_->focusFind = [this] { focusButton("FindButton"); };
+    entryPanel_->showHelp = [this](const std::string& file) { showHelpFile(file); };
     // The panel scrolls inside the window, so the window keeps its size on a small screen.
     auto* scroller = new QScrollArea(central);
     scroller->setObjectName(QStringLiteral("ShowPanelScroller"));
@@ -86,20 +88,40 @@ TMainForm::~TMainForm()
 void TMainForm::FormCreate()
 {
     WindowGeometry geometry = readWindowGeometry(*settings_, "TMainForm");
-    if (!geometry.centred() && geometry.width > 0 && geometry.height > 0)
+    if (geometry.width > 0 && geometry.height > 0)
         resize(geometry.width, geometry.height);
+    else
+        resize(entryPanelWindowSize());
     dmod_.preferences.load(*settings_);
     if (QAction* import = action("ImportFrom1Click"))
         import->setEnabled(false);
     setNoShowState();
 }
 
+// The size at which the whole entry panel shows without scrolling: the panel with every class
+// page, the menu, tool and status bars around it.
+QSize TMainForm::entryPanelWindowSize() const
+{
+    const QSize panel = entryPanel_->sizeHint();
+    const QMargins margins = centralWidget()->layout()->contentsMargins();
+    const int bars = menuBar()->sizeHint().height() + speedBar_->sizeHint().height() +
+                     statusBar()->sizeHint().height();
+    return {std::max(panel.width() + margins.left() + margins.right() + 4,
+                     speedBar_->sizeHint().width()),
+            panel.height() + margins.top() + margins.bottom() + bars + 4};
+}
+
 void TMainForm::showEvent(QShowEvent* event)
 {
-    // Only the saved size counts: the window always opens in the middle of the screen.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    // Only the size is kept from the last run: the window opens in the middle of the screen,
+    // and never larger than the screen.
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize frame = frameGeometry().size() - size();
+        resize(size().boundedTo(area.size() - frame));
+        const QSize outer = size() + frame;
+        move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+             area.y() + std::max(0, (area.height() - outer.height()) / 2));
     }
     QMainWindow::showEvent(event);
 }
@@ -111,24 +133,39 @@ bool TMainForm::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+bool TMainForm::entryBeingTyped() const
+{
+    const TTzDbf& entries = dmod_.TzDbf1;
+    return entries.Active() &&
+           (entries.State() == DataSetState::Edit || entries.State() == DataSetState::Insert);
+}
+
+// Runs each time the window becomes active again, mostly after a dialog closed. While an entry
+// is typed nothing of it is touched: the dialog was part of typing it (owner, junior, breed,
+// duplicate questions), and the markers and choices made so far must reach the save.
 void TMainForm::FormActivate()
 {
     dmod_.preferences.load(*settings_);
+    if (entryBeingTyped())
+        return;
     entryPanel_->loadPickLists();
-    // The pick list goes away with its caption, and the name editors come back in its place.
     entryPanel_->showOwnerEditors(true);
     if (QAction* hide = action("HideDeletes1Click"))
         hide->setText(QStringLiteral("Hide Deletes"));
     if (dmod_.TzDbf1.Active() && scrollObserver_) {
         if (dmod_.TzDbf1.HideDeletedRecs())
             action("HideDeletes1Click")->setText(QStringLiteral("Show Deletes"));
-        entryPanel_->refreshRecord();
+        entryPanel_->showEntryOwner();
         focusButton("FindButton");
     }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    if (!settleEntry()) {
+        event->ignore();
+        return;
+    }
     WindowGeometry geometry{y(), x(), height(), width()};
     try {
         writeWindowGeometry(*settings_, "TMainForm", geometry);
@@ -142,6 +179,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::buildToolBar()
 {
     auto* bar = new QToolBar(QStringLiteral("SpeedBar"), this);
+    speedBar_ = bar;
     bar->setObjectName(QStringLiteral("SpeedBar"));
     bar->setMovable(false);
     struct Speed {
@@ -215,6 +253,8 @@ QMenu* TMainForm::topMenu(const std::string& caption) const
 void TMainForm::setNoShowState()
 {
     state_ = FormState::NoShow;
+    if (QAction* order = orders_->checkedAction())
+        order->setChecked(false);
     image_->setVisible(true);
     showPanel_->setVisible(false);
     for (const MainMenuEntry& entry : mainMenuEntries()) {
@@ -261,7 +301,9 @@ void TMainForm::refreshStatus()
     TTzDbf& entries = dmod_.TzDbf1;
     if (!entries.Active())
         return;
-    panels_[2]->setText(QStringLiteral("Rec # ") + toQString(formatNumber(entries.RecNo(), 5, 0)) +
+    // The record on screen: past the end the last record stays shown.
+    const uint32_t shown = entries.RecordCount() == 0 ? 0 : entries.GetBookmark();
+    panels_[2]->setText(QStringLiteral("Rec # ") + toQString(formatNumber(shown, 5, 0)) +
                         QStringLiteral(" / ") +
                         toQString(formatNumber(entries.RecordCount(), 5, 0)));
 }

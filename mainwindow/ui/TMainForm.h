@@ -6,10 +6,12 @@
 #include <string>
 
 class QAction;
+class QActionGroup;
 class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QToolBar;
 
 namespace vardel {
 
@@ -81,10 +83,16 @@ private:
     void FormCreate();
     void createToolWindows();
     void FormActivate();
+    QSize entryPanelWindowSize() const;
     void buildMenus();
     void buildToolBar();
     void buildStatusBar();
     void connectHandler(QAction* item, const std::string& handler);
+    // Before a command leaves the entry being added or edited: asks whether to save it. True
+    // when the command may go on (saved, or the changes dropped); false to stay on the entry.
+    bool settleEntry();
+    bool entryBeingTyped() const;
+    bool closeShow();
     void setNoShowState();
     void setShowOpenState();
     void refreshStatus();
@@ -103,6 +111,7 @@ private:
     FormState state_ = FormState::NoShow;
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> topMenus_;
+    QActionGroup* orders_ = nullptr;
     QWidget* showPanel_ = nullptr;
     QLabel* image_ = nullptr;
     ShowPanel1* entryPanel_ = nullptr;
@@ -110,6 +119,7 @@ private:
     QLabel* panels_[4] = {};
     std::map<std::string, QPushButton*> buttons_;
     QWidget* navigator_ = nullptr;
+    QToolBar* speedBar_ = nullptr;
     DataSource* entrySource_ = nullptr;
     int scrollObserver_ = 0;
     int stateObserver_ = 0;

@@ -14,6 +14,7 @@
 #include "Tdmod.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,6 +48,9 @@ const std::map<std::string, std::string>& helpFiles()
 
 void TMainForm::buildMenus()
 {
+    orders_ = new QActionGroup(this);
+    // One order at a time, and none while no show is open.
+    orders_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     std::map<QString, QMenu*> menus;
     for (const MainMenuEntry& entry : mainMenuEntries()) {
         QStringList path =
@@ -103,6 +107,7 @@ void TMainForm::connectHandler(QAction* item, const std::string& handler)
           "AscendingHeights1Click", "DescendingHeights1Click", "InputOrder1Click"}) {
         if (handler == order) {
             item->setCheckable(true);
+            orders_->addAction(item);
             connect(item, &QAction::triggered, this, [this, handler] { selectOrder(handler); });
             return;
         }
@@ -119,7 +124,8 @@ void TMainForm::connectHandler(QAction* item, const std::string& handler)
 
 void TMainForm::FileNew()
 {
-    CloseShow1Click();
+    if (!closeShow())
+        return;
     {
         TShowDatesForm dates(dmod_, TShowDatesForm::Mode::NewShow, this);
         dates.exec();
@@ -132,7 +138,8 @@ void TMainForm::FileNew()
 void TMainForm::FileOpen()
 {
     while (true) {
-        CloseShow1Click();
+        if (!closeShow())
+            return;
         std::string last = settings_->lastOpenedShow();
         std::string proposed =
             last == "Unknown" ? std::string() : std::filesystem::path(last).filename().string();
@@ -180,6 +187,13 @@ void TMainForm::showOpened()
 
 void TMainForm::CloseShow1Click()
 {
+    closeShow();
+}
+
+bool TMainForm::closeShow()
+{
+    if (!settleEntry())
+        return false;
     if (dmod_.TzDbf1.Active()) {
         detachRecordTracking();
         dmod_.closeShowTable();
@@ -189,6 +203,7 @@ void TMainForm::CloseShow1Click()
     if (dmod_.RunOrder.Active())
         dmod_.RunOrder.Close();
     setNoShowState();
+    return true;
 }
 
 void TMainForm::FilePrintSetup()
@@ -215,7 +230,8 @@ void TMainForm::ShowDates1Click()
 
 void TMainForm::Options1Click()
 {
-    CloseShow1Click();
+    if (!closeShow())
+        return;
     {
         TDefaultsForm defaults(dmod_, this);
         defaults.exec();

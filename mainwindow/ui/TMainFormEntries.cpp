@@ -103,25 +103,51 @@ void TMainForm::FindButtonClick()
 
 void TMainForm::selectOrder(const std::string& handler)
 {
+    if (!settleEntry())
+        return;
+    TTzDbf& entries = dmod_.TzDbf1;
     for (const EntryOrder& order : entryOrders()) {
+        if (order.handler != handler)
+            continue;
         if (QAction* item = action(order.handler))
-            item->setChecked(order.handler == handler);
-        if (order.handler == handler)
-            panels_[3]->setText(toQString(selectEntryOrder(dmod_.TzDbf1, order)));
+            item->setChecked(true);
+        panels_[3]->setText(toQString(selectEntryOrder(entries, order)));
     }
+    // Stay on the record on screen; its place in the new order decides what follows it.
+    if (entries.GetBookmark() >= 1 && entries.GetBookmark() <= entries.RecordCount())
+        entries.Go(entries.GetBookmark());
     if (handler == "DogsName1Click")
         buttons_["FindButton"]->setEnabled(true);
     refreshStatus();
 }
 
+bool TMainForm::settleEntry()
+{
+    if (!entryBeingTyped())
+        return true;
+    if (!dmod_.TzDbf1.Modified()) {
+        CancelButtonClick();
+        return true;
+    }
+    switch (message("", '?', "Save changes to this entry?", "Yes No Cancel")) {
+    case 'Y': SaveButtonClick(); return !entryBeingTyped();
+    case 'N': CancelButtonClick(); return true;
+    default: return false;
+    }
+}
+
 void TMainForm::HideDeletes1Click()
 {
+    if (!settleEntry())
+        return;
     action("HideDeletes1Click")->setText(toQString(toggleHideDeletes(dmod_.TzDbf1)));
     refreshStatus();
 }
 
 void TMainForm::ShowGrid1Click()
 {
+    if (!settleEntry())
+        return;
     detachRecordTracking();
     {
         TShwGridForm1 grid(dmod_, this);
@@ -134,6 +160,8 @@ void TMainForm::ShowGrid1Click()
 
 void TMainForm::ReCalcSortKeys1Click()
 {
+    if (!settleEntry())
+        return;
     detachRecordTracking();
     recalcSortKeys(dmod_.TzDbf1);
     attachRecordTracking();
@@ -144,6 +172,8 @@ void TMainForm::ReCalcSortKeys1Click()
 
 void TMainForm::PackbtnClick()
 {
+    if (!settleEntry())
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     packEntries(dmod_.TzDbf1);
     QApplication::restoreOverrideCursor();
@@ -161,12 +191,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Enter as Tab; with "PgdnAsSave": Esc cancels, PageUp/PageDown save, Up/Down move the focus.
+// Enter as Tab; with "PgdnAsSave": Esc cancels (asking first when something was typed),
+// PageUp/PageDown save, Up/Down move the focus.
 bool TMainForm::handleKey(QKeyEvent* key)
 {
     const Preferences& prefs = dmod_.preferences;
     bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (enter && prefs.enterAsTab && !qobject_cast<QPushButton*>(QApplication::focusWidget())) {
+    if (enter && prefs.enterAsTab) {
         focusNextChild();
         return true;
     }
@@ -174,8 +205,8 @@ bool TMainForm::handleKey(QKeyEvent* key)
         return false;
     switch (key->key()) {
     case Qt::Key_Escape:
-        if (buttons_["CancelButton"]->isEnabled())
-            CancelButtonClick();
+        if (buttons_["CancelButton"]->isEnabled() && settleEntry())
+            refreshStatus();
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:

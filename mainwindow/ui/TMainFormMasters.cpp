@@ -2,6 +2,7 @@
 
 #include "TMainForm.h"
 
+#include "ShowPanel1.h"
 #include "TBreedForm.h"
 #include "TDogForm.h"
 #include "TJuniorsGridForm.h"
@@ -14,8 +15,13 @@ namespace vardel {
 
 void TMainForm::Owners1Click()
 {
-    TOwnerForm owners(dmod_, this);
-    owners.exec();
+    {
+        TOwnerForm owners(dmod_, this);
+        owners.exec();
+    }
+    // The owner window moved the owner table: back to the owner of the entry on screen.
+    if (dmod_.TzDbf1.Active())
+        entryPanel_->showEntryOwner();
     refreshStatus();
 }
 
@@ -25,8 +31,12 @@ void TMainForm::DogMaster1Click()
     std::string registration;
     if (dmod_.TzDbf1.Active() && dmod_.TzDbf1.RecNo() != 0 && !dmod_.TzDbf1.Eof())
         registration = dmod_.TzDbf1.GetFieldString("reg");
-    TDogForm dogs(dmod_, registration, this);
-    dogs.exec();
+    {
+        TDogForm dogs(dmod_, registration, this);
+        dogs.exec();
+    }
+    if (dmod_.TzDbf1.Active())
+        entryPanel_->showEntryOwner();
     refreshStatus();
 }
 

@@ -99,11 +99,18 @@ QWidget* TShowDatesForm::buildToolPanel()
     navigator_->setObjectName(QStringLiteral("DBNavigator1"));
     auto* nav = new QHBoxLayout(navigator_);
     nav->setContentsMargins(0, 0, 0, 0);
-    const std::pair<const char*, int> moves[] = {{"|<", -2}, {"<", -1}, {">", 1}, {">|", 2}};
-    for (const auto& [caption, step] : moves) {
+    struct Move {
+        const char* caption;
+        const char* name;
+        int step;
+    };
+    for (const Move& m : {Move{"|<", "First", -2}, Move{"<", "Prior", -1}, Move{">", "Next", 1},
+                          Move{">|", "Last", 2}}) {
         auto* move = new QToolButton(navigator_);
-        move->setText(QString::fromLatin1(caption));
-        connect(move, &QToolButton::clicked, this, [this, s = step] { moveTo(s); });
+        move->setText(QString::fromLatin1(m.caption));
+        move->setAccessibleName(QString::fromLatin1(m.name));
+        const int step = m.step;
+        connect(move, &QToolButton::clicked, this, [this, step] { moveTo(step); });
         nav->addWidget(move);
     }
     row->addWidget(navigator_);
@@ -152,6 +159,7 @@ QWidget* TShowDatesForm::buildFields()
     date_->setAccessibleName(QStringLiteral("Date for first Day"));
     auto* pick = new QToolButton(box);
     pick->setText(QStringLiteral("..."));
+    pick->setAccessibleName(QStringLiteral("Calendar"));
     pick->setPopupMode(QToolButton::InstantPopup);
     auto* popup = new QMenu(pick);
     auto* calendar = new QCalendarWidget(popup);
@@ -171,10 +179,10 @@ QWidget* TShowDatesForm::buildFields()
     location_->setObjectName(QStringLiteral("LocationEdit"));
     location_->setMaxLength(30);
     form->addRow(QStringLiteral("Location"), location_);
-    connect(days_, &QLineEdit::editingFinished, this, &TShowDatesForm::DaysExit);
-    connect(date_, &QLineEdit::editingFinished, this, &TShowDatesForm::DateExit);
-    connect(location_, &QLineEdit::editingFinished, this, &TShowDatesForm::LocationExit);
-    connect(showNumber_, &QLineEdit::editingFinished, this, &TShowDatesForm::ShowNumberExit);
+    // Leaving a field is watched on the focus itself: a masked date that is only half typed
+    // never finishes editing, and a message box taking the focus is not leaving the field.
+    for (QLineEdit* field : {days_, date_, location_, showNumber_})
+        field->installEventFilter(this);
     return box;
 }
 
@@ -192,6 +200,10 @@ QGroupBox* TShowDatesForm::buildDayBox(int day)
                                     .arg(day + 1)
                                     .arg(trial + 1)
                                     .arg(QLatin1String(kOfferedSuffixes[section])));
+            flag->setAccessibleName(QStringLiteral("Day %1 Trial %2 %3")
+                                        .arg(day + 1)
+                                        .arg(trial + 1)
+                                        .arg(QString::fromLatin1(kOfferedCaptions[section])));
             grid->addWidget(flag, section + 1, trial);
             offered_[day][trial][section] = flag;
         }
@@ -203,6 +215,10 @@ QGroupBox* TShowDatesForm::buildDayBox(int day)
         int id = 0;
         for (const char* item : items) {
             auto* radio = new QRadioButton(QString::fromLatin1(item), inner);
+            radio->setAccessibleName(QStringLiteral("Day %1 %2 %3")
+                                         .arg(day + 1)
+                                         .arg(QString::fromLatin1(title))
+                                         .arg(QString::fromLatin1(item)));
             group->addButton(radio, id++);
             rows->addWidget(radio);
         }

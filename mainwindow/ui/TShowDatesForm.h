@@ -65,6 +65,7 @@ public:
 
 protected:
     void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildToolPanel();
@@ -84,6 +85,7 @@ private:
     Mode mode_;
     std::unique_ptr<ProgramSettings> settings_;
     bool editing_ = false;
+    bool returningFocus_ = false;  // a field's message puts the focus back: no other exit runs
     QLineEdit* showNumber_ = nullptr;
     QLineEdit* days_ = nullptr;
     QLineEdit* date_ = nullptr;

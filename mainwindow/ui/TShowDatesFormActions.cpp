@@ -14,12 +14,15 @@
 #include "Tdmod.h"
 #include "WindowGeometry.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace vardel {
 
@@ -139,7 +142,32 @@ QWidget* TShowDatesForm::fieldWidget(ShowDatesField field) const
 void TShowDatesForm::problem(const ShowDatesProblem& found)
 {
     message("", 0, found.text);
+    const QScopedValueRollback<bool> returning(returningFocus_, true);
     fieldWidget(found.field)->setFocus();
+}
+
+// A field is left when the focus moves to another control of this window. A message box or
+// the calendar taking the focus is not leaving it, nor is moving to Cancel or Close, which drop
+// what was typed anyway.
+bool TShowDatesForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut || returningFocus_)
+        return QDialog::eventFilter(watched, event);
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const QWidget* next = QApplication::focusWidget();
+    const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                         next != button("CancelButton") && next != button("CloseButton");
+    if (leaving) {
+        if (watched == days_)
+            DaysExit();
+        else if (watched == date_)
+            DateExit();
+        else if (watched == location_)
+            LocationExit();
+        else if (watched == showNumber_)
+            ShowNumberExit();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TShowDatesForm::EditButtonClick()
@@ -156,7 +184,7 @@ void TShowDatesForm::SaveButtonClick()
     if (!editing_)
         return;
     ShowDatesRow row = rowFromControls();
-    if (auto found = checkBeforeSave(row, mode_ == Mode::NewShow)) {
+    if (auto found = checkBeforeSave(row)) {
         problem(*found);
         return;
     }

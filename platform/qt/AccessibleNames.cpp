@@ -31,11 +31,12 @@ bool isControl(const QWidget& widget)
            qobject_cast<const QAbstractSlider*>(&widget) || qobject_cast<const QTabBar*>(&widget);
 }
 
-// A part of another control: the line edit of a combo box or spin box, a tab bar's scroll
-// buttons, the cells' editors of a view, the buttons of a calendar.
+// A part of another control (the line edit of a combo box or spin box, a tab bar's scroll
+// buttons, the cells' editors of a view, the buttons of a calendar) or of another window.
 bool isInnerPart(const QWidget& widget, const QWidget& window)
 {
-    if (widget.objectName().startsWith(QLatin1String("qt_")))
+    // Windows owned by this one (a tool window, a dialog) are walked on their own.
+    if (widget.objectName().startsWith(QLatin1String("qt_")) || widget.window() != &window)
         return true;
     for (const QWidget* up = widget.parentWidget(); up && up != &window; up = up->parentWidget()) {
         if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) ||

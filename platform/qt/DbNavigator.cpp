@@ -8,6 +8,16 @@
 
 namespace vardel {
 
+namespace {
+
+// Past the end the last record stays on screen, and it is the one the delete button marks.
+bool onRecord(TTzDbf& table)
+{
+    return table.RecordCount() > 0 && table.GetBookmark() != 0;
+}
+
+}  // namespace
+
 DbNavigator::DbNavigator(QWidget* parent) : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
@@ -98,7 +108,7 @@ void DbNavigator::last()
 bool DbNavigator::toggleDelete()
 {
     TTzDbf* table = browsingTable();
-    if (!table || table->Eof() || table->RecNo() == 0)
+    if (!table || !onRecord(*table))
         return false;
     if (!table->Deleted() && confirmDelete_) {
         const char yes = acceleratorOf(buttonCaptions(questionButtons_).front());
@@ -119,7 +129,7 @@ void DbNavigator::refreshRecord()
 void DbNavigator::updateButtons()
 {
     TTzDbf* table = browsingTable();
-    const bool atRecord = table && !table->Eof() && table->RecNo() != 0;
+    const bool atRecord = table && onRecord(*table);
     button(Button::First)->setEnabled(table && !table->Bof());
     button(Button::Prior)->setEnabled(table && !table->Bof());
     button(Button::Next)->setEnabled(table && !table->Eof());

@@ -6,8 +6,12 @@
 #include "TMainForm.h"
 #include "Tdmod.h"
 
+#include "ActivatingDialogs.h"
 #include "DataModuleFixture.h"
+#include "ProgramSettings.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <filesystem>
@@ -52,8 +56,56 @@ protected:
     void TearDown() override
     {
         form.reset();
+        setDialogs(&scripted);
         DataModuleFixture::TearDown();
     }
+    // Shows the main window, active, with dialogs that deactivate and activate it as real ones do.
+    void showActive()
+    {
+        activating.below = form.get();
+        setDialogs(&activating);
+        form->show();
+        // The offscreen screen is small; the tool bar must not fold its buttons away.
+        form->resize(1200, 900);
+        form->activateWindow();
+        QApplication::processEvents();
+    }
+    // Written to the settings file so that activating the window again keeps them.
+    void setKeys(bool enterAsTab, bool pgdnAsSave, bool autoCaps)
+    {
+        ProgramSettings settings(dmod->folders().root());
+        settings.setEnterAsTab(enterAsTab);
+        settings.setPgdnAsSave(pgdnAsSave);
+        settings.setAutoCaps(autoCaps);
+        dmod->preferences.load(settings);
+    }
+    void focus(const char* name)
+    {
+        auto* widget = qobject_cast<QWidget*>(form->findChild<QObject*>(QString::fromLatin1(name)));
+        ASSERT_NE(widget, nullptr) << name;
+        widget->setFocus();
+        QApplication::processEvents();
+    }
+    bool focused(const char* name) const
+    {
+        QWidget* widget = QApplication::focusWidget();
+        return widget && widget->objectName() == QLatin1String(name);
+    }
+    static void press(QObject* target, int key, const QString& text = {})
+    {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &up);
+    }
+    static void type(QObject* target, const QString& text)
+    {
+        // Qt's key codes of letters are their capitals; of ASCII marks, the mark itself.
+        for (QChar c : text)
+            press(target, c.toUpper().unicode(), QString(c));
+    }
+    void pressKey(int key) { press(QApplication::focusWidget(), key); }
+
     template <typename T>
     T* get(const char* name)
     {
@@ -75,6 +127,7 @@ protected:
         form->SaveButtonClick();
     }
 
+    ActivatingDialogs activating;
     std::unique_ptr<TMainForm> form;
     ShowPanel1* panel = nullptr;
 };

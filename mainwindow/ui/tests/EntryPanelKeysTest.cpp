@@ -47,40 +47,6 @@ protected:
         // Leaving the registration number (first in tab order) moves to the dog name.
         focus("DogEdit");
     }
-    // Written to the settings file so that activating the window again keeps them.
-    void setKeys(bool enterAsTab, bool pgdnAsSave, bool autoCaps)
-    {
-        ProgramSettings settings(dmod->folders().root());
-        settings.setEnterAsTab(enterAsTab);
-        settings.setPgdnAsSave(pgdnAsSave);
-        settings.setAutoCaps(autoCaps);
-        dmod->preferences.load(settings);
-    }
-    void focus(const char* name)
-    {
-        auto* widget = qobject_cast<QWidget*>(form->findChild<QObject*>(QString::fromLatin1(name)));
-        ASSERT_NE(widget, nullptr) << name;
-        widget->setFocus();
-        QApplication::processEvents();
-    }
-    bool focused(const char* name) const
-    {
-        QWidget* widget = QApplication::focusWidget();
-        return widget && widget->objectName() == QLatin1String(name);
-    }
-    static void press(QObject* target, int key, const QString& text = {})
-    {
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(target, &up);
-    }
-    static void type(QObject* target, const QString& text)
-    {
-        // Qt's key codes of letters are their capitals; of ASCII marks, the mark itself.
-        for (QChar c : text)
-            press(target, c.toUpper().unicode(), QString(c));
-    }
     // The offscreen platform makes a shown popup the active window.
     void closeDropDown(QComboBox* list)
     {
@@ -88,7 +54,6 @@ protected:
         form->activateWindow();
         QApplication::processEvents();
     }
-    void pressKey(int key) { press(QApplication::focusWidget(), key); }
     std::string owner(const char* field) { return dmod->Owners.GetFieldString(field); }
 };
 
@@ -271,7 +236,9 @@ TEST_F(EntryPanelKeysTest, PageKeysSaveEscapeCancelsAndArrowsMoveWithPgdnAsSave)
     }
     form->EditButtonClick();
     typeInto("DogEdit", QStringLiteral("Discarded"));
+    scripted.answerButton('N');
     pressKey(Qt::Key_Escape);
+    EXPECT_EQ(scripted.lastText(), "Save changes to this entry?");
     EXPECT_EQ(dmod->TzDbf1.State(), DataSetState::Browse);
     EXPECT_EQ(get<DbLineEdit>("DogEdit")->text(), QStringLiteral("Renamed Again"));
     EXPECT_EQ(dmod->TzDbf1.RecordCount(), 1);

@@ -1,11 +1,15 @@
 #include "TShowDatesForm.h"
 #include "Tdmod.h"
 
+#include "AccessibleNames.h"
+#include "ActivatingDialogs.h"
 #include "DataModuleFixture.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -34,7 +38,84 @@ protected:
         form.locationEdit()->setText(location);
         form.offeredBox(0, 0, 0)->setChecked(true);
     }
+    // The window on screen and active, with dialogs that take the focus away as real ones do.
+    void showActive(TShowDatesForm& form)
+    {
+        activating.below = &form;
+        setDialogs(&activating);
+        form.show();
+        form.activateWindow();
+        QApplication::processEvents();
+    }
+    static void typeInto(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        for (QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &key);
+        }
+    }
+    int messagesWith(const std::string& text) const
+    {
+        int count = 0;
+        for (const auto& call : activating.calls())
+            count += call.text == text ? 1 : 0;
+        return count;
+    }
+
+    ActivatingDialogs activating;
 };
+
+TEST_F(ShowDatesFormTest, TooManyDaysGivesOneMessageAndTheFocusBack)
+{
+    TShowDatesForm form(*dmod, TShowDatesForm::Mode::NewShow);
+    showActive(form);
+    typeInto(form.daysEdit(), QStringLiteral("3"));
+    form.dateEdit()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(activating.calls().size(), 1u);
+    EXPECT_EQ(activating.lastText(), "Maximum # of Days is 2");
+    EXPECT_EQ(form.daysEdit()->text(), QStringLiteral("2"));
+    EXPECT_TRUE(form.daysEdit()->hasFocus());
+    setDialogs(&scripted);
+}
+
+TEST_F(ShowDatesFormTest, AHalfTypedDateIsReportedWhenLeft)
+{
+    TShowDatesForm form(*dmod, TShowDatesForm::Mode::NewShow);
+    showActive(form);
+    typeInto(form.dateEdit(), QStringLiteral("1003"));
+    form.locationEdit()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(messagesWith("You must specify a Show Date"), 1);
+    EXPECT_TRUE(form.dateEdit()->hasFocus());
+    // Towards Cancel nothing is said: Cancel drops the row anyway.
+    activating.clear();
+    form.button("CancelButton")->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(activating.calls().empty());
+    setDialogs(&scripted);
+}
+
+TEST_F(ShowDatesFormTest, EditModeRefusesABlankFirstDay)
+{
+    addRow(1);
+    TShowDatesForm form(*dmod, TShowDatesForm::Mode::Edit);
+    form.EditButtonClick();
+    form.dateEdit()->clear();
+    form.SaveButtonClick();
+    EXPECT_EQ(scripted.lastText(), "You must specify a Show Date");
+    form.reject();
+    dmod->ShowDates.First();
+    EXPECT_FALSE(dmod->ShowDates.GetFieldDate("show_date").isEmpty());
+}
+
+TEST_F(ShowDatesFormTest, EveryControlHasAName)
+{
+    TShowDatesForm form(*dmod, TShowDatesForm::Mode::NewShow);
+    EXPECT_TRUE(unnamedControls(form).isEmpty()) << unnamedControls(form).join(", ").toStdString();
+}
 
 TEST_F(ShowDatesFormTest, NewShowProposesTheNextNumber)
 {
