@@ -7,6 +7,8 @@
 #include "ShowOfferings.h"
 #include "Tdmod.h"
 
+#include <stdexcept>
+
 namespace vardel {
 
 const char* const kEmptyShowMessage = "         This is a New (Empty) show.;;      Click the ADD "
@@ -31,7 +33,11 @@ OpenShowResult openShowFile(Tdmod& dmod, ProgramSettings& settings,
             {std::string(), 0, "This file does not contain a valid Show #.  Please try again."}};
     dmod.currentShowNumber = showNumber;
     dmod.currentShowDate = dmod.ShowDates.GetFieldDate("show_date");
-    settings.setLastOpenedShow(file.string());
+    try {
+        settings.setLastOpenedShow(file.string());
+    } catch (const std::runtime_error&) {
+        // Only the open dialog's proposal next time is lost; the show opens all the same.
+    }
     dmod.openShowTable(file);
     dmod.TzDbf1.SetHideDeletedRecs(false);
     dmod.TzDbf1.First();

@@ -62,6 +62,18 @@ TEST_F(MainWindowRulesTest, NewShowCreatesItsFilesAndNeverOverwritesOne)
     EXPECT_NE(dataModuleErrorOf([&] { createShowFiles(*dmod, 38, "10/03/2009"); }), "");
 }
 
+TEST_F(MainWindowRulesTest, OpenGoesOnWhenTheSettingsCannotBeWritten)
+{
+    // A folder where the settings file should be: every rewrite of it fails.
+    std::filesystem::create_directory(root / "gendefs.ini");
+    ProgramSettings settings(root);
+    std::filesystem::path file = root / "shows" / "QRB-00099-10-03-2009.dbf";
+    dmod->Show.CopyStruTo(file.string());
+    addShowDates(99, "10/03/2009");
+    EXPECT_EQ(openShowFile(*dmod, settings, file).outcome, OpenShowOutcome::Opened);
+    EXPECT_TRUE(dmod->TzDbf1.Active());
+}
+
 TEST_F(MainWindowRulesTest, OpenRefusesPreviousVersionAndUnknownShowNumbers)
 {
     ProgramSettings settings(root);
