@@ -82,7 +82,6 @@ QWidget* TBreedForm::buildTopBar()
     navigator_->setObjectName(QStringLiteral("DBNavigator1"));
     navigator_->setVisibleButtons({DbNavigator::Button::First, DbNavigator::Button::Prior,
                                    DbNavigator::Button::Next, DbNavigator::Button::Last});
-    navigator_->setConfirmDelete(false);
     navigator_->bind(source_);
     row->addWidget(navigator_);
     for (const BreedButton& b : kButtons) {

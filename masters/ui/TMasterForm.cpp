@@ -103,7 +103,7 @@ QWidget* TMasterForm::buildTopBar()
     navigator_->setObjectName(QStringLiteral("DBNavigator1"));
     navigator_->setVisibleButtons({DbNavigator::Button::First, DbNavigator::Button::Prior,
                                    DbNavigator::Button::Next, DbNavigator::Button::Last});
-    navigator_->setConfirmDelete(false);
+    navigator_->setConfirmDelete(setup_.confirmDelete);
     navigator_->bind(source_);
     row->addWidget(navigator_);
     using Handler = void (TMasterForm::*)();

@@ -98,6 +98,8 @@ void TOwnerEditForm::SaveButtonClick()
         owners.AppendRec();
     else
         owners.ReplaceRec();
+    // Direct commands skip the data module's after-post flush too.
+    owners.FlushDbf();
     dmod_.currentOwnerId = owners.GetFieldText("owner_id");
     newOwner = false;
     result = true;

@@ -64,7 +64,12 @@ TRunOrderForm2::TRunOrderForm2(Tdmod& dmod, int showNumber, QWidget* parent)
     if (!geometry.centred() && geometry.width > 0)
         setGeometry(geometry.left, geometry.top, geometry.width, geometry.height);
 
-    prepareRunOrder(dmod_, show_);
+    ready_ = prepareRunOrder(dmod_, show_);
+    if (!ready_) {
+        setChanged(false);
+        dialogs().messageDialog("", '!', kShowNotDefinedMessage, "");
+        return;
+    }
     for (const std::string& caption : showDayCaptions(dmod_, show_))
         tabs_->addTab(toQString(caption));
     connect(tabs_, &QTabBar::currentChanged, this, &TRunOrderForm2::DayTabChanged);
@@ -72,6 +77,11 @@ TRunOrderForm2::TRunOrderForm2(Tdmod& dmod, int showNumber, QWidget* parent)
 }
 
 TRunOrderForm2::~TRunOrderForm2() = default;
+
+int TRunOrderForm2::exec()
+{
+    return ready_ ? QDialog::exec() : QDialog::Rejected;
+}
 
 QWidget* TRunOrderForm2::buildHeader()
 {

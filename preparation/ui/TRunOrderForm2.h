@@ -26,9 +26,14 @@ class TRunOrderForm2 : public QDialog {
     Q_OBJECT
 
 public:
-    // REQUIRES: the show has a row in the show dates table (see chooseRunOrderShow).
+    // A show without a show dates row is refused with a message; the window then does not
+    // open (exec returns Rejected at once).
     TRunOrderForm2(Tdmod& dmod, int showNumber, QWidget* parent = nullptr);
     ~TRunOrderForm2() override;
+
+    int exec() override;
+    // False when the show could not be prepared.
+    bool ready() const { return ready_; }
 
     // What a drop does: `rows` of list `from` dropped on list `to` at `dropRow` (-1 below the
     // last item). Within one list only the first row moves.
@@ -69,6 +74,7 @@ private:
     DayLists lists_;
     int day_ = 1;
     bool changed_ = false;
+    bool ready_ = false;
     QLineEdit* showNumber_ = nullptr;
     QTabBar* tabs_ = nullptr;
     std::array<RunOrderList*, 3> views_{};

@@ -36,7 +36,7 @@ TSCTForm3::TSCTForm3(Tdmod& dmod, QWidget* parent)
     setObjectName(QStringLiteral("TSCTForm3"));
     setWindowTitle(QStringLiteral("Standard Course Times"));
     resize(640, 420);
-    if (!dmod_.SCT.Active())
+    if (!dmod_.isOpenForShow(dmod_.SCT, show_))
         dmod_.openCourseTimes(show_);
     source_ = new DataSource(&dmod_.SCT, this);
     source_->setAutoEdit(false);

@@ -98,5 +98,23 @@ TEST_F(BreedFormTest, DeleteTogglesCaptionAndPackRemovesOnlyOnPack)
     EXPECT_EQ(form.button("DeleteButton")->text(), QStringLiteral("Delete"));
 }
 
+TEST_F(BreedFormTest, MarkingABreedDeletedAsksAndRestoringDoesNot)
+{
+    TBreedForm form(*dmod);
+    scripted.answerButton('N');
+    form.DeleteButtonClick();
+    ASSERT_EQ(scripted.calls().size(), 1u);
+    EXPECT_EQ(scripted.calls().back().kind, '?');
+    EXPECT_FALSE(dmod->Breeds.Deleted());
+    EXPECT_EQ(form.button("DeleteButton")->text(), QStringLiteral("Delete"));
+
+    scripted.answerButton('Y');
+    form.DeleteButtonClick();
+    EXPECT_TRUE(dmod->Breeds.Deleted());
+    form.DeleteButtonClick();
+    EXPECT_FALSE(dmod->Breeds.Deleted());
+    EXPECT_EQ(scripted.calls().size(), 2u) << "restoring asks nothing";
+}
+
 }  // namespace
 }  // namespace vardel

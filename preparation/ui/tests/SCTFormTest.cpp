@@ -122,6 +122,32 @@ TEST_F(SCTFormTest, CancelRereadsTheRowAndNewDaysGetTheirRow)
     EXPECT_EQ(shown("t1a11"), "");
 }
 
+TEST_F(SCTFormTest, ShowsTheTimesOfTheShowOpenedAfterAnother)
+{
+    open(1, {"d1t1ag"});
+    form->EditClick();
+    type("t1a11", "40");
+    form->SaveClick();
+    form.reset();
+    // Close Show, then Open of show 39: the course time table is still on show 38's file.
+    addShow(1, {"d1t1ag"});
+    dmod->ShowDates.Edit();
+    dmod->ShowDates.PutFieldInteger("show_num", 39);
+    dmod->ShowDates.Post();
+    dmod->currentShowNumber = 39;
+    form = std::make_unique<TSCTForm3>(*dmod);
+    EXPECT_EQ(shown("t1a11"), "");
+    EXPECT_NE(dmod->SCT.DbfFileName().find("cat00039"), std::string::npos);
+    form->EditClick();
+    type("t1a11", "52");
+    form->SaveClick();
+    form.reset();
+
+    dmod->currentShowNumber = 38;
+    form = std::make_unique<TSCTForm3>(*dmod);
+    EXPECT_EQ(shown("t1a11"), "40");
+}
+
 TEST_F(SCTFormTest, LeavingLevelYardsMovesToTheNextLevel)
 {
     open(1, {"d1t1ag"});
