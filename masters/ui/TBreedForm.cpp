@@ -55,6 +55,7 @@ TBreedForm::TBreedForm(Tdmod& dmod, QWidget* parent) : QDialog(parent), dmod_(dm
     layout->addWidget(new QLabel(QStringLiteral("Use PACK to Permanently Remove Deletes"), this));
     grid_ = new DbGrid(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
+    grid_->setAccessibleName(QStringLiteral("Breeds"));
     grid_->setColumns({{"BREED_NAME", "breed_name"}, {"GAINT", "gaint"}});
     grid_->tableModel()->setInsertRowShown(true);
     grid_->bind(source_);

@@ -2,6 +2,8 @@
 
 #include "RunOrderLists.h"
 
+#include "WindowRect.h"
+
 #include <QDialog>
 
 #include <array>
@@ -57,6 +59,7 @@ public:
 
 protected:
     void done(int result) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildHeader();
@@ -69,6 +72,8 @@ private:
     void onDropped(int target, RunOrderList* source, int row);
 
     Tdmod& dmod_;
+    WindowRect place_;
+    bool placed_ = false;
     int show_;
     std::unique_ptr<ProgramSettings> settings_;
     DayLists lists_;

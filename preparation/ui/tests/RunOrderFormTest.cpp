@@ -1,9 +1,12 @@
+#include "AccessibleNames.h"
 #include "PreparationFixture.h"
 #include "RunOrderList.h"
 #include "TRunOrderForm2.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 
@@ -141,6 +144,18 @@ TEST_F(RunOrderFormTest, CloseAsksAndSaves)
     ASSERT_EQ(scripted.calls().size(), 1u);
     EXPECT_EQ(ringOf("Utility B"), "1");
     EXPECT_EQ(ringOf("Utility B", "run_key"), "07");
+}
+
+TEST_F(RunOrderFormTest, OpensCentredWhollyOnTheScreenWithEveryControlNamed)
+{
+    form->show();
+    QApplication::processEvents();
+    const QRect screen = form->screen()->availableGeometry();
+    const QRect frame = form->frameGeometry();
+    EXPECT_TRUE(screen.contains(frame));
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+    EXPECT_EQ(unnamedControls(*form).join(", ").toStdString(), "");
 }
 
 // The open show's show dates row is missing (removed, or the show file came from elsewhere).

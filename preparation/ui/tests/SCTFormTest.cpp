@@ -1,9 +1,11 @@
+#include "AccessibleNames.h"
 #include "DbLineEdit.h"
 #include "PreparationFixture.h"
 #include "TSCTForm3.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -146,6 +148,22 @@ TEST_F(SCTFormTest, ShowsTheTimesOfTheShowOpenedAfterAnother)
     dmod->currentShowNumber = 38;
     form = std::make_unique<TSCTForm3>(*dmod);
     EXPECT_EQ(shown("t1a11"), "40");
+}
+
+TEST_F(SCTFormTest, OpensCentredWhollyOnTheScreenWithEveryControlNamed)
+{
+    open(2, {"d1t1ag", "d2t2ag"});
+    form->show();
+    QApplication::processEvents();
+    const QRect screen = form->screen()->availableGeometry();
+    const QRect frame = form->frameGeometry();
+    EXPECT_TRUE(screen.contains(frame));
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+    EXPECT_EQ(unnamedControls(*form).join(", ").toStdString(), "");
+    EXPECT_EQ(form->editor("t2a31")->accessibleName(), QStringLiteral("Trial 2 Agility III Div 1"));
+    EXPECT_EQ(form->editor("t1a2yds")->accessibleName(),
+              QStringLiteral("Trial 1 Agility II Yards"));
 }
 
 TEST_F(SCTFormTest, LeavingLevelYardsMovesToTheNextLevel)
