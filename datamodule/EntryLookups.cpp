@@ -91,7 +91,7 @@ std::string nextOwnerId(Tdmod& dmod)
 std::string courseYards(Tdmod& dmod, const std::string& day, const std::string& trial,
                         const std::string& dbKey)
 {
-    if (!dmod.SCT.Active())
+    if (!dmod.isOpenForShow(dmod.SCT, dmod.currentShowNumber))
         dmod.openCourseTimes(dmod.currentShowNumber);
     std::string field = "t" + trial + "a" + partOf(dbKey, 1, 1) + "yds";
     if (findField(dmod.SCT.Fields(), field) < 0)

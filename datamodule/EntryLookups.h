@@ -31,7 +31,8 @@ std::string nextOwnerId(Tdmod& dmod);
 
 // The course length in yards of the show's course time row of the day ("1" or "2") for the
 // trial ("1" or "2") and the level digit (second character) of the db_key; empty when the day
-// has no row. Opens the course time table of the current show when it is closed.
+// has no row. Opens the course time table of the current show unless it is open on that
+// show's file.
 std::string courseYards(Tdmod& dmod, const std::string& day, const std::string& trial,
                         const std::string& dbKey);
 

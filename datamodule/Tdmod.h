@@ -56,6 +56,9 @@ public:
     void openWpResults(int showNumber);
     // Whether the show's folder holds runorder.dbf. Creates nothing.
     bool runOrderExists(int showNumber) const;
+    // Whether the per-show table is open on that show's file (a table still open on another
+    // show's file is not).
+    bool isOpenForShow(const TTzDbf& table, int showNumber) const;
 
     // The gate, score label, check-in, weight pull label, running order view, ribbon and weight
     // pull ribbon work tables; each opened when closed.
@@ -127,7 +130,6 @@ private:
 
     // Per-show tables (TdmodShowTables.cpp).
     std::filesystem::path showTableFile(const TTzDbf& table, int showNumber) const;
-    bool isOpenForShow(const TTzDbf& table, int showNumber) const;
     void openShowDataTable(TTzDbf& table, int showNumber);
     void openShowDataTableIfClosed(TTzDbf& table, int showNumber);
     void copyCatalogTemplate(const std::filesystem::path& catalogFile);

@@ -23,15 +23,17 @@ void beginNewJunior(TTzDbf& juniors, const std::string& id)
     juniors.PutFieldText("jrnum", id);
 }
 
-void finishNewJunior(TTzDbf& juniors, bool save)
+std::string finishNewJunior(TTzDbf& juniors, bool save)
 {
     const DataSetState state = juniors.State();
     if (state != DataSetState::Insert && state != DataSetState::Edit)
-        return;
-    if (save)
-        juniors.Post();
-    else
+        return {};
+    if (!save) {
         juniors.Cancel();
+        return {};
+    }
+    juniors.Post();
+    return juniors.GetFieldString("jrnum");
 }
 
 }  // namespace vardel

@@ -20,7 +20,8 @@ std::string juniorFindSubject(const std::string& tag);
 void beginNewJunior(TTzDbf& juniors, const std::string& id);
 
 // Ends the dialog's record: posts it when `save`, else cancels it. Does nothing unless the
-// table is inserting or editing.
-void finishNewJunior(TTzDbf& juniors, bool save);
+// table is inserting or editing. Returns the stored record's `jrnum` without trailing blanks
+// (the id as the secretary left it), or empty when nothing was stored.
+std::string finishNewJunior(TTzDbf& juniors, bool save);
 
 }  // namespace vardel

@@ -265,8 +265,13 @@ std::optional<std::string> runOrderProblem(Tdmod& dmod)
 
 int chooseRunOrderShow(Tdmod& dmod, int currentShow)
 {
-    if (currentShow > 0)
-        return currentShow;
+    if (currentShow > 0) {
+        // An open show whose show dates row is gone has nothing to offer the window.
+        if (positionOnShow(dmod, currentShow))
+            return currentShow;
+        dialogs().messageDialog("", '!', kShowNotDefinedMessage, "");
+        return 0;
+    }
     Dialogs::TextAnswer answer = dialogs().messageDialogWithText(
         "Which Show", '?', "Enter the Show Number:", "&OK &Cancel", "");
     if (answer.button != 'O')
@@ -274,7 +279,7 @@ int chooseRunOrderShow(Tdmod& dmod, int currentShow)
     int number = wholeNumberFromText(answer.text);
     if (number > 0 && positionOnShow(dmod, number))
         return number;
-    dialogs().messageDialog("", '!', "That Show hasn't been defined - check the number", "");
+    dialogs().messageDialog("", '!', kShowNotDefinedMessage, "");
     return 0;
 }
 

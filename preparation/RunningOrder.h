@@ -43,8 +43,12 @@ void saveRunOrderDay(Tdmod& dmod, int showNumber, char day, const DayLists& list
 // The message that stops work needing a complete running order of the open show, or nothing.
 std::optional<std::string> runOrderProblem(Tdmod& dmod);
 
+inline constexpr const char* kShowNotDefinedMessage =
+    "That Show hasn't been defined - check the number";
+
 // Tasks / "Define Running Order": the open show's number, or when none is open the number the
-// secretary types; 0 when cancelled or when the show is not in the show dates table.
+// secretary types; 0 when cancelled or when the show is not in the show dates table (then the
+// secretary is told so).
 int chooseRunOrderShow(Tdmod& dmod, int currentShow);
 
 }  // namespace vardel

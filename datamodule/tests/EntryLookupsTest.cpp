@@ -104,6 +104,20 @@ TEST_F(EntryLookupsTest, CourseYardsByDayTrialAndLevel)
     }
 }
 
+TEST_F(EntryLookupsTest, CourseYardsFollowTheShowOpenedAfterAnother)
+{
+    openShow();
+    for (int show : {39, 38}) {
+        dmod->openCourseTimes(show);
+        appendRow(dmod->SCT, {{"day", "1"}, {"t1a1yds", show == 38 ? "120" : "200"}});
+    }
+    ASSERT_EQ(courseYards(*dmod, "1", "1", "A1A1"), "120");
+    // Close Show and Open of show 39: the course time table is still on show 38's file.
+    dmod->currentShowNumber = 39;
+    EXPECT_EQ(courseYards(*dmod, "1", "1", "A1A1"), "200");
+    EXPECT_NE(dmod->SCT.DbfFileName().find("cat00039"), std::string::npos);
+}
+
 TEST_F(EntryLookupsTest, HighestRingOfTheRunningOrder)
 {
     openShow();

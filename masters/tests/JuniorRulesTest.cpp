@@ -56,7 +56,7 @@ TEST_F(NewJuniorTest, SavingAddsExactlyOneJunior)
     EXPECT_EQ(juniors.GetFieldString("jrfirst"), "");
     juniors.PutFieldText("jrfirst", "Cleo");
     juniors.PutFieldText("jrlast", "Marsh");
-    finishNewJunior(juniors, true);
+    EXPECT_EQ(finishNewJunior(juniors, true), "J300");
     EXPECT_EQ(rows(),
               (std::vector<std::string>{"J100|Amy|Ross", "J200|Ben|Hall", "J300|Cleo|Marsh"}));
 }
@@ -66,10 +66,10 @@ TEST_F(NewJuniorTest, CancellingStoresNothing)
     TTzDbf& juniors = dmod->Juniors;
     beginNewJunior(juniors, "J300");
     juniors.PutFieldText("jrfirst", "Cleo");
-    finishNewJunior(juniors, false);
+    EXPECT_EQ(finishNewJunior(juniors, false), "");
     EXPECT_EQ(juniors.State(), DataSetState::Browse);
     EXPECT_EQ(rows(), (std::vector<std::string>{"J100|Amy|Ross", "J200|Ben|Hall"}));
-    finishNewJunior(juniors, true);  // nothing pending: nothing posted
+    EXPECT_EQ(finishNewJunior(juniors, true), "");  // nothing pending: nothing posted
     EXPECT_EQ(juniors.RecordCount(), 2u);
 }
 

@@ -55,7 +55,9 @@ TBreedForm::TBreedForm(Tdmod& dmod, QWidget* parent) : QDialog(parent), dmod_(dm
     layout->addWidget(new QLabel(QStringLiteral("Use PACK to Permanently Remove Deletes"), this));
     grid_ = new DbGrid(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
+    grid_->setAccessibleName(QStringLiteral("Breeds"));
     grid_->setColumns({{"BREED_NAME", "breed_name"}, {"GAINT", "gaint"}});
+    grid_->tableModel()->setInsertRowShown(true);
     grid_->bind(source_);
     layout->addWidget(grid_, 1);
     auto* status = new QStatusBar(this);
@@ -82,7 +84,6 @@ QWidget* TBreedForm::buildTopBar()
     navigator_->setObjectName(QStringLiteral("DBNavigator1"));
     navigator_->setVisibleButtons({DbNavigator::Button::First, DbNavigator::Button::Prior,
                                    DbNavigator::Button::Next, DbNavigator::Button::Last});
-    navigator_->setConfirmDelete(false);
     navigator_->bind(source_);
     row->addWidget(navigator_);
     for (const BreedButton& b : kButtons) {
@@ -136,6 +137,19 @@ void TBreedForm::AddButtonClick()
 {
     dmod_.Breeds.Insert();
     showEditing();
+    editNewRow();
+}
+
+// The new breed is typed into its own row of the grid.
+void TBreedForm::editNewRow()
+{
+    const int row = grid_->tableModel()->insertRow();
+    if (row < 0)
+        return;
+    const QModelIndex name = grid_->tableModel()->index(row, 0);
+    grid_->setCurrentIndex(name);
+    grid_->setFocus(Qt::OtherFocusReason);
+    grid_->edit(name);
 }
 
 void TBreedForm::EditButtonClick()
@@ -148,8 +162,15 @@ void TBreedForm::EditButtonClick()
 
 void TBreedForm::SaveButtonClick()
 {
-    if (source_->editing())
-        dmod_.Breeds.Post();
+    // A cell still being typed in is written when its editor loses the focus (an accelerator
+    // key leaves the focus where it is).
+    if (grid_->isAncestorOf(QApplication::focusWidget()))
+        button("SaveButton")->setFocus(Qt::OtherFocusReason);
+    TTzDbf& breeds = dmod_.Breeds;
+    if (breeds.State() == DataSetState::Insert && breeds.GetFieldString("breed_name").empty())
+        breeds.Cancel();  // a breed without a name is never stored
+    else if (source_->editing())
+        breeds.Post();
     showEditing();
 }
 

@@ -45,6 +45,7 @@ private:
     QWidget* buildTopBar();
     void showRecord();
     void showEditing();
+    void editNewRow();
 
     Tdmod& dmod_;
     DataSource* source_ = nullptr;

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace vardel {
 
 namespace {
@@ -92,8 +94,9 @@ void TDogForm::buildEditors()
         auto* editor = new DbLineEdit(editorPanel());
         editor->setObjectName(QString::fromLatin1(layout.field) + QStringLiteral("Edit"));
         editor->bind(dataSource(), layout.field);
-        grid->addWidget(new QLabel(QString::fromLatin1(layout.caption), editorPanel()), layout.row,
-                        layout.column);
+        auto* label = new QLabel(QString::fromLatin1(layout.caption), editorPanel());
+        label->setBuddy(editor);
+        grid->addWidget(label, layout.row, layout.column);
         grid->addWidget(editor, layout.row, layout.column + 1);
         addTextEditor(editor);
         editors_.push_back(editor);
@@ -147,10 +150,13 @@ void TDogForm::buildDisplays(QWidget* panel)
     email_ = new QLineEdit(panel);
     email_->setObjectName(QStringLiteral("EmailDisplay"));
     email_->setReadOnly(true);
-    grid->addWidget(new QLabel(QStringLiteral("Phone Number"), panel), 8, 0);
-    grid->addWidget(phone_, 8, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Email Address"), panel), 8, 2);
-    grid->addWidget(email_, 8, 3);
+    for (auto [caption, display, column] :
+         {std::tuple{"Phone Number", phone_, 0}, std::tuple{"Email Address", email_, 2}}) {
+        auto* label = new QLabel(QString::fromLatin1(caption), panel);
+        label->setBuddy(display);
+        grid->addWidget(label, 8, column);
+        grid->addWidget(display, 8, column + 1);
+    }
 }
 
 void TDogForm::buildGrid()
@@ -161,6 +167,7 @@ void TDogForm::buildGrid()
                                        this));
     grid_ = new DbGrid(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
+    grid_->setAccessibleName(QStringLiteral("Dogs"));
     grid_->bind(dataSource());
     std::vector<TableColumn> columns;
     for (const char* field :

@@ -27,6 +27,7 @@ TJlistForm::TJlistForm(Tdmod& dmod, QWidget* parent)
     : TextListingForm(QStringLiteral("List of Judges"), parent), dmod_(dmod)
 {
     setObjectName(QString::fromLatin1(kClassName));
+    richEdit()->setAccessibleName(QStringLiteral("List of Judges"));
     setSaveFormat(SaveFormat::PlainText, "Text files (*.txt)|*.txt", ".txt");
     setReadOnly(false);
     setCloseCaption(QStringLiteral("Done"));

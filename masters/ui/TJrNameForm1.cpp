@@ -64,8 +64,9 @@ void TJrNameForm1::CancelButtonClick()
 
 void TJrNameForm1::done(int result)
 {
+    juniorId_.clear();
     if (dmod_.Juniors.Active())
-        finishNewJunior(dmod_.Juniors, result == QDialog::Accepted);
+        juniorId_ = finishNewJunior(dmod_.Juniors, result == QDialog::Accepted);
     storeWindowPlace(*this, dmod_, kClassName);
     QDialog::done(result);
 }

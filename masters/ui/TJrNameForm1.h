@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <array>
+#include <string>
 
 class QPushButton;
 
@@ -14,7 +15,8 @@ class Tdmod;
 
 // "Junior Name Edit": the name of a junior handler not yet in the juniors table. The caller
 // starts the new record (beginNewJunior) and shows the dialog modally; "Save" closes with OK and
-// stores the record, "Cancel" closes with Cancel and drops it.
+// stores the record, "Cancel" closes with Cancel and drops it. The secretary may correct the id:
+// after OK, juniorId() is the id stored, and the juniors table stands on the stored record.
 class TJrNameForm1 : public QDialog {
     Q_OBJECT
 
@@ -24,6 +26,10 @@ public:
 
     void SaveButtonClick();
     void CancelButtonClick();
+
+    // The id (`jrnum`, trailing blanks removed) of the junior stored by Save, as it stood in the
+    // window when Save was pressed; empty before Save and after Cancel.
+    const std::string& juniorId() const { return juniorId_; }
 
     // Editors of jrnum, jrfirst and jrlast, and the buttons, for the window's tests.
     DbLineEdit* editor(int index) const { return editors_.at(static_cast<std::size_t>(index)); }
@@ -39,6 +45,7 @@ private:
     std::array<DbLineEdit*, 3> editors_{};
     QPushButton* SaveButton = nullptr;
     QPushButton* CancelButton = nullptr;
+    std::string juniorId_;
 };
 
 }  // namespace vardel

@@ -15,6 +15,7 @@ TJuniorsGridForm::TJuniorsGridForm(Tdmod& dmod, QWidget* parent)
     editorPanel()->hide();
     grid_ = new DbGrid(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
+    grid_->setAccessibleName(QStringLiteral("Juniors"));
     grid_->setColumns({{"JRNUM", "jrnum"}, {"JRFIRST", "jrfirst"}, {"JRLAST", "jrlast"}});
     grid_->bind(dataSource());
     bodyLayout()->addWidget(grid_, 1);

@@ -5,11 +5,9 @@
 #include "DbNavigator.h"
 #include "DeletedDisplay.h"
 #include "Dialogs.h"
-#include "ProgramSettings.h"
 #include "TableError.h"
 #include "Tdmod.h"
-#include "WindowGeometry.h"
-#include "WindowPlacement.h"
+#include "WindowPlace.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -103,7 +101,7 @@ QWidget* TMasterForm::buildTopBar()
     navigator_->setObjectName(QStringLiteral("DBNavigator1"));
     navigator_->setVisibleButtons({DbNavigator::Button::First, DbNavigator::Button::Prior,
                                    DbNavigator::Button::Next, DbNavigator::Button::Last});
-    navigator_->setConfirmDelete(false);
+    navigator_->setConfirmDelete(setup_.confirmDelete);
     navigator_->bind(source_);
     row->addWidget(navigator_);
     using Handler = void (TMasterForm::*)();
@@ -156,9 +154,7 @@ void TMasterForm::start()
     deletedDisplay_->follow(source_);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-    ProgramSettings settings(dmod_.folders().root());
-    WindowGeometry place = readWindowGeometry(settings, setup_.className);
-    WindowPlacement::apply(*this, WindowRect{place.top, place.left, place.height, place.width});
+    restoreWindowPlace(*this, dmod_, setup_.className);
     table_.SetHideDeletedRecs(false);
     if (!setup_.orders.empty())
         selectOrder(0);

@@ -89,6 +89,9 @@ struct MasterSetup {
     std::string
         removeAllQuestion;  // e.g. "Are you sure you want to permanently remove all Owners?"
     SaveKeys saveKeys = SaveKeys::ClickWhenEnabled;
+    // Delete asks the navigator's question before it marks a record deleted (never before it
+    // restores one).
+    bool confirmDelete = false;
 };
 
 // The editing keys a window obeys.

@@ -4,11 +4,9 @@
 #include "DbNavigator.h"
 #include "DeletedDisplay.h"
 #include "Dialogs.h"
-#include "ProgramSettings.h"
 #include "TableError.h"
 #include "Tdmod.h"
-#include "WindowGeometry.h"
-#include "WindowPlacement.h"
+#include "WindowPlace.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -232,14 +230,7 @@ void TMasterForm::done(int result)
 {
     if (editing())
         table_.Cancel();
-    try {
-        ProgramSettings settings(dmod_.folders().root());
-        WindowRect place = WindowPlacement::capture(*this);
-        writeWindowGeometry(settings, setup_.className,
-                            WindowGeometry{place.top, place.left, place.height, place.width});
-    } catch (const std::exception&) {
-        // A settings file that cannot be written costs only the window's place.
-    }
+    storeWindowPlace(*this, dmod_, setup_.className);
     QDialog::done(result);
 }
 

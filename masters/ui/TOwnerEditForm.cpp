@@ -8,8 +8,7 @@
 #include "OwnerRules.h"
 #include "ProgramSettings.h"
 #include "Tdmod.h"
-#include "WindowGeometry.h"
-#include "WindowPlacement.h"
+#include "WindowPlace.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -52,9 +51,7 @@ TOwnerEditForm::TOwnerEditForm(Tdmod& dmod, QWidget* parent) : QDialog(parent), 
     editors_.watchCapitals(*capitals_);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-    ProgramSettings settings(dmod_.folders().root());
-    WindowGeometry place = readWindowGeometry(settings, kClassName);
-    WindowPlacement::apply(*this, WindowRect{place.top, place.left, place.height, place.width});
+    restoreWindowPlace(*this, dmod_, kClassName);
 }
 
 TOwnerEditForm::~TOwnerEditForm() = default;
@@ -98,6 +95,8 @@ void TOwnerEditForm::SaveButtonClick()
         owners.AppendRec();
     else
         owners.ReplaceRec();
+    // Direct commands skip the data module's after-post flush too.
+    owners.FlushDbf();
     dmod_.currentOwnerId = owners.GetFieldText("owner_id");
     newOwner = false;
     result = true;
@@ -174,14 +173,7 @@ void TOwnerEditForm::done(int code)
         CancelButtonClick();
         return;
     }
-    try {
-        ProgramSettings settings(dmod_.folders().root());
-        WindowRect place = WindowPlacement::capture(*this);
-        writeWindowGeometry(settings, kClassName,
-                            WindowGeometry{place.top, place.left, place.height, place.width});
-    } catch (const std::exception&) {
-        // A settings file that cannot be written costs only the window's place.
-    }
+    storeWindowPlace(*this, dmod_, kClassName);
     QDialog::done(code);
 }
 

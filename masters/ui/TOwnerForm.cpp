@@ -48,6 +48,7 @@ TOwnerForm::TOwnerForm(Tdmod& dmod, QWidget* parent)
 
     grid_ = new DbGrid(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
+    grid_->setAccessibleName(QStringLiteral("Owners"));
     grid_->bind(dataSource());
     std::vector<TableColumn> columns;
     for (const char* field : {"OWNER_ID", "FIRST", "LAST", "ADDRESS", "CITY", "STATE", "ZIP",

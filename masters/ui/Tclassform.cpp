@@ -35,6 +35,7 @@ Tclassform::Tclassform(Tdmod& dmod, QWidget* parent) : QDialog(parent), dmod_(dm
     layout->addWidget(buildTopBar());
     grid_ = new DbGrid(this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
+    grid_->setAccessibleName(QStringLiteral("Classes"));
     grid_->setColumns({{"SECTION", "section"},
                        {"CLASSNAME", "classname"},
                        {"DIV", "div"},
@@ -121,6 +122,7 @@ QWidget* Tclassform::buildTopBar()
         button->setObjectName(QString::fromLatin1(extra.name));
         button->setText(QString::fromUtf8(extra.caption));
         button->setToolTip(QString::fromLatin1(extra.hint));
+        button->setAccessibleName(QString::fromLatin1(extra.hint));
         connect(button, &QToolButton::clicked, this, [this, run = extra.run] {
             TTzDbf& classes = dmod_.ShowClasses;
             const bool editing = source_->editing();

@@ -88,6 +88,7 @@ MasterSetup Tjudgeform::judgeSetup()
     setup.removeAllItem = "Remove All Records From Database";
     setup.removeAllQuestion = "Are you sure you want to permanently remove all Judges?";
     setup.saveKeys = SaveKeys::ClickAlways;
+    setup.confirmDelete = true;
     return setup;
 }
 

@@ -85,7 +85,10 @@ void DbGrid::followTable()
     DataSource* source = model_->dataSource();
     if (following_ || model_->walking() || !source || !source->active())
         return;
-    const int row = model_->rowOfRecord(source->table()->RecNo());
+    const int insertRow = model_->insertRow();
+    const int row = insertRow >= 0 && source->state() == DataSetState::Insert
+                        ? insertRow
+                        : model_->rowOfRecord(source->table()->RecNo());
     if (row < 0 || currentIndex().row() == row)
         return;
     following_ = true;
@@ -101,6 +104,8 @@ void DbGrid::onCurrentRowChanged(const QModelIndex& current)
         return;
     TTzDbf& table = *source->table();
     const uint32_t recNo = model_->recordOfRow(current.row());
+    if (current.row() == model_->insertRow())
+        return;  // the record being inserted is already the table's
     if (table.RecNo() != recNo || table.Eof()) {
         following_ = true;
         table.Go(recNo);

@@ -44,7 +44,8 @@ void TableModel::setDataSource(DataSource* source)
         connections_.push_back(
             connect(source, &DataSource::recordChanged, this, &TableModel::onRecordChanged));
         connections_.push_back(connect(source, &DataSource::dataChanged, this, [this] {
-            if (!walking_ && source_->state() == DataSetState::Edit)
+            const DataSetState state = source_->state();
+            if (!walking_ && (state == DataSetState::Edit || state == DataSetState::Insert))
                 updateCurrentRow();
         }));
     }
@@ -194,6 +195,32 @@ void TableModel::onStateChanged()
         reload();
     else if (lastState_ == DataSetState::Browse && before != DataSetState::Browse)
         scheduleReload();
+    else if (lastState_ == DataSetState::Insert && insertRowShown_)
+        addInsertRow();
+}
+
+void TableModel::addInsertRow()
+{
+    TTzDbf* table = activeTable();
+    if (!table || insertRow() >= 0)
+        return;
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    rows_.emplace_back(kInsertRecNo,
+                       std::string(table->RecordBuffer(), recordLength(table->Fields())));
+    rowOf_[kInsertRecNo] = row;
+    endInsertRows();
+}
+
+void TableModel::updateInsertRow()
+{
+    TTzDbf* table = activeTable();
+    const int row = insertRow();
+    if (!table || row < 0)
+        return;
+    rows_[static_cast<std::size_t>(row)].setRecord(
+        std::string(table->RecordBuffer(), recordLength(table->Fields())));
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 void TableModel::onRecordChanged()
@@ -211,7 +238,11 @@ void TableModel::onRecordChanged()
 void TableModel::updateCurrentRow()
 {
     TTzDbf* table = activeTable();
-    if (!table || table->State() == DataSetState::Insert || table->Eof() || table->RecNo() == 0)
+    if (table && table->State() == DataSetState::Insert) {
+        updateInsertRow();
+        return;
+    }
+    if (!table || table->Eof() || table->RecNo() == 0)
         return;
     const int row = rowOfRecord(table->RecNo());
     if (row < 0) {
@@ -327,6 +358,17 @@ bool TableModel::writeCell(int row, const FieldInfo& field, const QVariant& valu
 {
     TTzDbf& table = *source_->table();
     const uint32_t recNo = recordOfRow(row);
+    if (recNo == kInsertRecNo) {
+        // The new record is posted by the window's Save or by moving off it.
+        if (table.State() != DataSetState::Insert)
+            return false;
+        if (role == Qt::CheckStateRole)
+            table.PutFieldBool(field.name, value.toInt() == Qt::Checked);
+        else
+            table.PutFieldText(field.name, fromQString(value.toString()));
+        updateInsertRow();
+        return true;
+    }
     try {
         if (table.RecNo() != recNo || table.Eof())
             table.Go(recNo);

@@ -35,6 +35,11 @@ public:
 
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool readOnly() const { return readOnly_; }
+    // While the table inserts, one more row at the end shows the new record; editing its cells
+    // writes the record buffer without posting (Post or a move does). Off by default.
+    void setInsertRowShown(bool shown) { insertRowShown_ = shown; }
+    // The row of the record being inserted, or -1.
+    int insertRow() const { return rowOfRecord(kInsertRecNo); }
     void setRowStyle(RowStyle style);
 
     // -1 when the record has no row.
@@ -55,6 +60,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 private:
+    // The record number the row of the record being inserted carries.
+    static constexpr uint32_t kInsertRecNo = 0;
+
     struct Snapshot {
         std::string tag;
         uint32_t recordCount = 0;
@@ -72,6 +80,8 @@ private:
     void onStateChanged();
     void onRecordChanged();
     void updateCurrentRow();
+    void addInsertRow();
+    void updateInsertRow();
     const FieldInfo* fieldOf(int column) const;
     bool writable(int column) const;
     bool writeCell(int row, const FieldInfo& field, const QVariant& value, int role);
@@ -88,6 +98,7 @@ private:
     Snapshot built_;
     DataSetState lastState_ = DataSetState::Inactive;
     bool readOnly_ = false;
+    bool insertRowShown_ = false;
     bool walking_ = false;
     bool reloadQueued_ = false;
 };

@@ -195,5 +195,14 @@ TEST_F(RunningOrderTest, ChoosingTheShow)
     EXPECT_EQ(scripted.calls().size(), before + 1);
 }
 
+TEST_F(RunningOrderTest, TheOpenShowWithoutShowDatesIsRefused)
+{
+    addShow(1, {"d1t1ob"});
+    EXPECT_EQ(chooseRunOrderShow(*dmod, 39), 0);
+    ASSERT_EQ(scripted.calls().size(), 1u);
+    EXPECT_EQ(scripted.calls()[0].kind, '!');
+    EXPECT_EQ(scripted.calls()[0].text, "That Show hasn't been defined - check the number");
+}
+
 }  // namespace
 }  // namespace vardel

@@ -8,6 +8,7 @@
 #include "RunningOrder.h"
 #include "Tdmod.h"
 #include "WindowGeometry.h"
+#include "WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -57,31 +58,55 @@ TRunOrderForm2::TRunOrderForm2(Tdmod& dmod, int showNumber, QWidget* parent)
     layout->addWidget(buildHeader());
     tabs_ = new QTabBar(this);
     tabs_->setObjectName(QStringLiteral("DayTabs"));
+    tabs_->setAccessibleName(QStringLiteral("Days"));
     layout->addWidget(tabs_);
     layout->addWidget(buildLists(), 1);
 
-    WindowGeometry geometry = readWindowGeometry(*settings_, "TRunOrderForm2");
-    if (!geometry.centred() && geometry.width > 0)
-        setGeometry(geometry.left, geometry.top, geometry.width, geometry.height);
+    const WindowGeometry geometry = readWindowGeometry(*settings_, "TRunOrderForm2");
+    place_ = WindowRect{geometry.top, geometry.left, geometry.height, geometry.width};
+    if (place_.height > 0 && place_.width > 0)
+        resize(place_.width, place_.height);
 
-    prepareRunOrder(dmod_, show_);
+    ready_ = prepareRunOrder(dmod_, show_);
+    if (!ready_) {
+        setChanged(false);
+        dialogs().messageDialog("", '!', kShowNotDefinedMessage, "");
+        return;
+    }
     for (const std::string& caption : showDayCaptions(dmod_, show_))
         tabs_->addTab(toQString(caption));
     connect(tabs_, &QTabBar::currentChanged, this, &TRunOrderForm2::DayTabChanged);
     showDay(1);
 }
 
+// The place is applied once the layout has given the window its size, so centring uses it.
+void TRunOrderForm2::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        WindowPlacement::apply(*this, place_);
+    }
+    QDialog::showEvent(event);
+}
+
 TRunOrderForm2::~TRunOrderForm2() = default;
+
+int TRunOrderForm2::exec()
+{
+    return ready_ ? QDialog::exec() : QDialog::Rejected;
+}
 
 QWidget* TRunOrderForm2::buildHeader()
 {
     auto* header = new QWidget(this);
     auto* grid = new QGridLayout(header);
-    grid->addWidget(new QLabel(QStringLiteral("Show #"), header), 0, 0);
+    auto* showLabel = new QLabel(QStringLiteral("Show #"), header);
+    grid->addWidget(showLabel, 0, 0);
     showNumber_ = new QLineEdit(QString::number(show_), header);
     showNumber_->setObjectName(QStringLiteral("ShowNumber"));
     showNumber_->setReadOnly(true);
     showNumber_->setMaximumWidth(70);
+    showLabel->setBuddy(showNumber_);
     grid->addWidget(showNumber_, 0, 1);
     grid->addWidget(wrappedLabel(kDragNote, header), 0, 2, 2, 1);
     grid->addWidget(wrappedLabel(kUseNote, header), 2, 2);
@@ -112,6 +137,7 @@ QWidget* TRunOrderForm2::buildLists()
     unassigned->addWidget(new QLabel(QStringLiteral("(Trial # - Class - Division)"), page));
     views_[0] = new RunOrderList(page);
     views_[0]->setObjectName(QStringLiteral("UnAssignedList"));
+    views_[0]->setAccessibleName(QStringLiteral("UnAssigned Classes"));
     unassigned->addWidget(views_[0], 1);
     auto* moveAll = new QHBoxLayout;
     moveAll->addWidget(new QLabel(QStringLiteral("MOVE ALL to"), page));
@@ -142,12 +168,14 @@ QWidget* TRunOrderForm2::buildRingColumn(int ring)
     layout->addWidget(new QLabel(QStringLiteral("Ring %1").arg(ring), column));
     auto* view = new RunOrderList(column);
     view->setObjectName(QStringLiteral("Ring%1List").arg(ring));
+    view->setAccessibleName(QStringLiteral("Ring %1").arg(ring));
     views_[static_cast<std::size_t>(ring)] = view;
     layout->addWidget(view, 1);
     auto* arrows = new QHBoxLayout;
     auto* arrow = new QToolButton(column);
     arrow->setObjectName(QStringLiteral("FlipRing%1").arg(ring));
     arrow->setArrowType(Qt::UpArrow);
+    arrow->setAccessibleName(QStringLiteral("Flip Order of Ring %1").arg(ring));
     connect(arrow, &QToolButton::clicked, this, [this, ring] { ArrowClick(ring); });
     arrows->addWidget(arrow);
     arrows->addWidget(new QLabel(QStringLiteral("Use Arrows to Flip Order"), column));

@@ -2,6 +2,8 @@
 
 #include "RunOrderLists.h"
 
+#include "WindowRect.h"
+
 #include <QDialog>
 
 #include <array>
@@ -26,9 +28,14 @@ class TRunOrderForm2 : public QDialog {
     Q_OBJECT
 
 public:
-    // REQUIRES: the show has a row in the show dates table (see chooseRunOrderShow).
+    // A show without a show dates row is refused with a message; the window then does not
+    // open (exec returns Rejected at once).
     TRunOrderForm2(Tdmod& dmod, int showNumber, QWidget* parent = nullptr);
     ~TRunOrderForm2() override;
+
+    int exec() override;
+    // False when the show could not be prepared.
+    bool ready() const { return ready_; }
 
     // What a drop does: `rows` of list `from` dropped on list `to` at `dropRow` (-1 below the
     // last item). Within one list only the first row moves.
@@ -52,6 +59,7 @@ public:
 
 protected:
     void done(int result) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildHeader();
@@ -64,11 +72,14 @@ private:
     void onDropped(int target, RunOrderList* source, int row);
 
     Tdmod& dmod_;
+    WindowRect place_;
+    bool placed_ = false;
     int show_;
     std::unique_ptr<ProgramSettings> settings_;
     DayLists lists_;
     int day_ = 1;
     bool changed_ = false;
+    bool ready_ = false;
     QLineEdit* showNumber_ = nullptr;
     QTabBar* tabs_ = nullptr;
     std::array<RunOrderList*, 3> views_{};

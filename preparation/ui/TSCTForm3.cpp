@@ -9,6 +9,7 @@
 #include "ProgramSettings.h"
 #include "Tdmod.h"
 #include "WindowGeometry.h"
+#include "WindowPlacement.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -36,7 +37,7 @@ TSCTForm3::TSCTForm3(Tdmod& dmod, QWidget* parent)
     setObjectName(QStringLiteral("TSCTForm3"));
     setWindowTitle(QStringLiteral("Standard Course Times"));
     resize(640, 420);
-    if (!dmod_.SCT.Active())
+    if (!dmod_.isOpenForShow(dmod_.SCT, show_))
         dmod_.openCourseTimes(show_);
     source_ = new DataSource(&dmod_.SCT, this);
     source_->setAutoEdit(false);
@@ -56,15 +57,17 @@ TSCTForm3::TSCTForm3(Tdmod& dmod, QWidget* parent)
     layout->addWidget(banner);
     tabs_ = new QTabBar(this);
     tabs_->setObjectName(QStringLiteral("DayTabs"));
+    tabs_->setAccessibleName(QStringLiteral("Days"));
     layout->addWidget(tabs_);
     auto* trials = new QHBoxLayout;
     trials->addWidget(buildTrial(1));
     trials->addWidget(buildTrial(2));
     layout->addLayout(trials, 1);
 
-    WindowGeometry geometry = readWindowGeometry(*settings_, "TSCTForm3");
-    if (!geometry.centred() && geometry.width > 0)
-        setGeometry(geometry.left, geometry.top, geometry.width, geometry.height);
+    const WindowGeometry geometry = readWindowGeometry(*settings_, "TSCTForm3");
+    place_ = WindowRect{geometry.top, geometry.left, geometry.height, geometry.width};
+    if (place_.height > 0 && place_.width > 0)
+        resize(place_.width, place_.height);
 
     connect(source_, &DataSource::stateChanged, this, &TSCTForm3::updateButtons);
     for (const std::string& caption : agilityDayCaptions(dmod_, show_))
@@ -73,6 +76,16 @@ TSCTForm3::TSCTForm3(Tdmod& dmod, QWidget* parent)
     if (tabs_->count() > 0)
         showDay(1);
     updateButtons();
+}
+
+// The place is applied once the layout has given the window its size, so centring uses it.
+void TSCTForm3::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        WindowPlacement::apply(*this, place_);
+    }
+    QDialog::showEvent(event);
 }
 
 TSCTForm3::~TSCTForm3()
@@ -117,6 +130,10 @@ QWidget* TSCTForm3::buildTrial(int trial)
             grid->addWidget(new QLabel(QString::fromLatin1(kLevels[level]), box), level + 1, 0);
         auto* editor = new DbLineEdit(box);
         editor->setObjectName(toQString(fields[index]));
+        editor->setAccessibleName(QStringLiteral("Trial %1 %2 %3")
+                                      .arg(trial)
+                                      .arg(QString::fromLatin1(kLevels[level]).trimmed())
+                                      .arg(QString::fromLatin1(headings[column])));
         editor->bind(source_, fields[index]);
         editor->setMaximumWidth(60);
         editor->setEnabled(false);

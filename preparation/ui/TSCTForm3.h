@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowRect.h"
+
 #include <QDialog>
 
 #include <map>
@@ -42,6 +44,7 @@ public:
 
 protected:
     void done(int result) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -53,6 +56,8 @@ private:
     bool editing() const;
 
     Tdmod& dmod_;
+    WindowRect place_;
+    bool placed_ = false;
     int show_;
     std::unique_ptr<ProgramSettings> settings_;
     DataSource* source_ = nullptr;

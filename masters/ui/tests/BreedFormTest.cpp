@@ -4,6 +4,8 @@
 
 #include "DataModuleFixture.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace vardel {
@@ -96,6 +98,55 @@ TEST_F(BreedFormTest, DeleteTogglesCaptionAndPackRemovesOnlyOnPack)
     dmod->Breeds.First();
     EXPECT_EQ(current(), "Labradoodle");
     EXPECT_EQ(form.button("DeleteButton")->text(), QStringLiteral("Delete"));
+}
+
+TEST_F(BreedFormTest, AddOpensAnEditableRowAndABlankBreedIsNeverStored)
+{
+    TBreedForm form(*dmod);
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    TableModel* model = form.grid()->tableModel();
+
+    form.AddButtonClick();
+    ASSERT_EQ(model->rowCount(), 5);
+    const QModelIndex name = model->index(4, 0);
+    EXPECT_EQ(form.grid()->currentIndex(), name);
+    EXPECT_TRUE(model->flags(name) & Qt::ItemIsEditable);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "the focus is in an editor of the new row";
+    EXPECT_TRUE(form.grid()->isAncestorOf(editor));
+    editor->setText(QStringLiteral("Akita"));
+    form.SaveButtonClick();
+    EXPECT_EQ(dmod->Breeds.State(), DataSetState::Browse);
+    EXPECT_EQ(dmod->Breeds.RecordCount(), 5u);
+    EXPECT_EQ(current(), "Akita");
+
+    form.AddButtonClick();
+    form.SaveButtonClick();
+    QApplication::processEvents();
+    EXPECT_EQ(dmod->Breeds.State(), DataSetState::Browse);
+    EXPECT_EQ(dmod->Breeds.RecordCount(), 5u) << "no blank breed";
+    EXPECT_EQ(model->rowCount(), 5);
+    EXPECT_TRUE(enabled(form, "AddButton"));
+}
+
+TEST_F(BreedFormTest, MarkingABreedDeletedAsksAndRestoringDoesNot)
+{
+    TBreedForm form(*dmod);
+    scripted.answerButton('N');
+    form.DeleteButtonClick();
+    ASSERT_EQ(scripted.calls().size(), 1u);
+    EXPECT_EQ(scripted.calls().back().kind, '?');
+    EXPECT_FALSE(dmod->Breeds.Deleted());
+    EXPECT_EQ(form.button("DeleteButton")->text(), QStringLiteral("Delete"));
+
+    scripted.answerButton('Y');
+    form.DeleteButtonClick();
+    EXPECT_TRUE(dmod->Breeds.Deleted());
+    form.DeleteButtonClick();
+    EXPECT_FALSE(dmod->Breeds.Deleted());
+    EXPECT_EQ(scripted.calls().size(), 2u) << "restoring asks nothing";
 }
 
 }  // namespace

@@ -179,6 +179,24 @@ TEST_F(JudgeFormTest, DeleteButtonTogglesTheMarkAndDisplay)
     EXPECT_EQ(form.button(MasterButtonId::Delete)->text(), QStringLiteral("Delete"));
 }
 
+TEST_F(JudgeFormTest, MarkingAJudgeDeletedAsksAndRestoringDoesNot)
+{
+    Tjudgeform form(*dmod);
+    scripted.answerButton('N');
+    form.DeleteButtonClick();
+    ASSERT_EQ(scripted.calls().size(), 1u);
+    EXPECT_EQ(scripted.calls().back().kind, '?');
+    EXPECT_FALSE(dmod->Judges.Deleted());
+    EXPECT_EQ(form.button(MasterButtonId::Delete)->text(), QStringLiteral("Delete"));
+
+    scripted.answerButton('Y');
+    form.DeleteButtonClick();
+    EXPECT_TRUE(dmod->Judges.Deleted());
+    form.DeleteButtonClick();
+    EXPECT_FALSE(dmod->Judges.Deleted());
+    EXPECT_EQ(scripted.calls().size(), 2u) << "restoring asks nothing";
+}
+
 TEST_F(JudgeFormTest, RemoveAllAsksFirst)
 {
     Tjudgeform form(*dmod);

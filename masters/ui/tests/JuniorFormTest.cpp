@@ -7,6 +7,8 @@
 
 #include "DataModuleFixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -115,6 +117,34 @@ TEST_F(JuniorFormTest, NameDialogSaveAddsOneJuniorAndCancelNone)
     std::vector<std::string> after = before;
     after.push_back("J400|Dale|Dunn");
     EXPECT_EQ(rows(), after);
+}
+
+TEST_F(JuniorFormTest, NameDialogKeepsTheIdTheSecretaryCorrected)
+{
+    const std::vector<std::string> before = rows();
+    TJrNameForm1 dialog(*dmod);
+    beginNewJunior(dmod->Juniors, "J40");
+    DbLineEdit* id = dialog.editor(0);
+    id->setFocus();
+    id->end(false);
+    for (const char* key : {"1", "\t"}) {  // "J40" was one digit short; then on to the names
+        QKeyEvent press(QEvent::KeyPress, key[0] == '\t' ? Qt::Key_Tab : Qt::Key_1, Qt::NoModifier,
+                        QString::fromLatin1(key));
+        QApplication::sendEvent(id, &press);
+    }
+    dmod->Juniors.PutFieldText("jrfirst", "Dale");
+    dmod->Juniors.PutFieldText("jrlast", "Dunn");
+    dialog.SaveButtonClick();
+
+    EXPECT_EQ(dialog.juniorId(), "J401");
+    EXPECT_EQ(dmod->Juniors.GetFieldString("jrnum"), "J401") << "the stored record is current";
+    std::vector<std::string> after = before;
+    after.push_back("J401|Dale|Dunn");
+    EXPECT_EQ(rows(), after);
+
+    beginNewJunior(dmod->Juniors, "J500");
+    dialog.CancelButtonClick();
+    EXPECT_EQ(dialog.juniorId(), "");
 }
 
 }  // namespace

@@ -172,6 +172,25 @@ TEST_F(OwnerEditFormTest, ExistingOwnerRewrittenInPlace)
     EXPECT_EQ(dmod->currentOwnerId, "00007");
 }
 
+// The dialog writes with direct commands, which leave the header to a flush; without it the
+// file on disk would still count the rows it had when last flushed (none, in this fixture).
+TEST_F(OwnerEditFormTest, SaveFlushesTheOwnerTable)
+{
+    const std::filesystem::path file = dmod->Owners.DbfFileName();
+    constexpr std::size_t kRecordCountByte = 4;
+    ASSERT_EQ(fileBytes(file).at(kRecordCountByte), 0) << "the fixture's rows are not flushed";
+    for (const bool newOwner : {false, true}) {
+        SCOPED_TRACE(newOwner ? "appended" : "rewritten");
+        TOwnerEditForm form(*dmod);
+        form.newOwner = newOwner;
+        form.ownerName = "Brown, Kim";
+        form.FormActivate();
+        dmod->Owners.PutFieldText("city", "Boston");
+        form.SaveButtonClick();
+        EXPECT_EQ(fileBytes(file).at(kRecordCountByte), newOwner ? 4 : 3);
+    }
+}
+
 TEST_F(OwnerEditFormTest, PreferencesReadWithDefaultOff)
 {
     TOwnerEditForm form(*dmod);

@@ -132,6 +132,35 @@ TEST_F(TableModelTest, PostedAppendsAndClosingChangeTheRows)
     EXPECT_EQ(model.columnCount(), 0);
 }
 
+TEST_F(TableModelTest, InsertRowShowsTheNewRecordUntilItIsPostedOrCancelled)
+{
+    table.Insert();
+    EXPECT_EQ(model.rowCount(), 3) << "no insert row unless asked for";
+    table.Cancel();
+    QCoreApplication::processEvents();
+
+    model.setInsertRowShown(true);
+    table.Insert();
+    ASSERT_EQ(model.insertRow(), 3);
+    const QModelIndex name = model.index(3, 0);
+    ASSERT_TRUE(model.flags(name) & Qt::ItemIsEditable);
+    ASSERT_TRUE(model.setData(name, "Zed"));
+    EXPECT_EQ(table.State(), DataSetState::Insert) << "typing does not post";
+    EXPECT_EQ(table.GetFieldString("name"), "Zed");
+    EXPECT_EQ(model.data(name).toString(), "Zed");
+    table.Cancel();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.insertRow(), -1);
+    EXPECT_EQ(table.RecordCount(), 3u);
+
+    table.Insert();
+    ASSERT_TRUE(model.setData(model.index(model.insertRow(), 0), "Zed"));
+    table.Post();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.insertRow(), -1);
+    EXPECT_EQ(recordsInRowOrder(), (std::vector<uint32_t>{2, 3, 1, 4}));
+}
+
 TEST_F(TableModelTest, RowStyleColoursDeletedRows)
 {
     table.Go(3);

@@ -1,10 +1,14 @@
+#include "AccessibleNames.h"
 #include "PreparationFixture.h"
 #include "RunOrderList.h"
 #include "TRunOrderForm2.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +144,44 @@ TEST_F(RunOrderFormTest, CloseAsksAndSaves)
     ASSERT_EQ(scripted.calls().size(), 1u);
     EXPECT_EQ(ringOf("Utility B"), "1");
     EXPECT_EQ(ringOf("Utility B", "run_key"), "07");
+}
+
+TEST_F(RunOrderFormTest, OpensCentredWhollyOnTheScreenWithEveryControlNamed)
+{
+    form->show();
+    QApplication::processEvents();
+    const QRect screen = form->screen()->availableGeometry();
+    const QRect frame = form->frameGeometry();
+    EXPECT_TRUE(screen.contains(frame));
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+    EXPECT_EQ(unnamedControls(*form).join(", ").toStdString(), "");
+}
+
+// The open show's show dates row is missing (removed, or the show file came from elsewhere).
+class RunOrderFormWithoutShowDatesTest : public testing::PreparationFixture {};
+
+TEST_F(RunOrderFormWithoutShowDatesTest, SaysSoAndDoesNotOpen)
+{
+    addShow(1, {"d1t1ob"});
+    dmod->currentShowNumber = 39;
+    std::unique_ptr<TRunOrderForm2> form;
+    ASSERT_NO_THROW(form = std::make_unique<TRunOrderForm2>(*dmod, 39));
+    ASSERT_EQ(scripted.calls().size(), 1u);
+    EXPECT_EQ(scripted.calls()[0].kind, '!');
+    EXPECT_EQ(scripted.calls()[0].text, "That Show hasn't been defined - check the number");
+    EXPECT_FALSE(form->ready());
+
+    bool shown = false;
+    // Should the window open after all, this closes it rather than leaving the test waiting.
+    QTimer::singleShot(0, form.get(), [&] {
+        shown = form->isVisible();
+        form->reject();
+    });
+    EXPECT_EQ(form->exec(), QDialog::Rejected);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(dmod->RunOrder.Active()) << "no running order made for an unknown show";
 }
 
 }  // namespace

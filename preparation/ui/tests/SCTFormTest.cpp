@@ -1,9 +1,11 @@
+#include "AccessibleNames.h"
 #include "DbLineEdit.h"
 #include "PreparationFixture.h"
 #include "TSCTForm3.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -120,6 +122,48 @@ TEST_F(SCTFormTest, CancelRereadsTheRowAndNewDaysGetTheirRow)
     EXPECT_EQ(dmod->SCT.GetFieldString("day"), "2");
     form->dayTabs()->setCurrentIndex(0);
     EXPECT_EQ(shown("t1a11"), "");
+}
+
+TEST_F(SCTFormTest, ShowsTheTimesOfTheShowOpenedAfterAnother)
+{
+    open(1, {"d1t1ag"});
+    form->EditClick();
+    type("t1a11", "40");
+    form->SaveClick();
+    form.reset();
+    // Close Show, then Open of show 39: the course time table is still on show 38's file.
+    addShow(1, {"d1t1ag"});
+    dmod->ShowDates.Edit();
+    dmod->ShowDates.PutFieldInteger("show_num", 39);
+    dmod->ShowDates.Post();
+    dmod->currentShowNumber = 39;
+    form = std::make_unique<TSCTForm3>(*dmod);
+    EXPECT_EQ(shown("t1a11"), "");
+    EXPECT_NE(dmod->SCT.DbfFileName().find("cat00039"), std::string::npos);
+    form->EditClick();
+    type("t1a11", "52");
+    form->SaveClick();
+    form.reset();
+
+    dmod->currentShowNumber = 38;
+    form = std::make_unique<TSCTForm3>(*dmod);
+    EXPECT_EQ(shown("t1a11"), "40");
+}
+
+TEST_F(SCTFormTest, OpensCentredWhollyOnTheScreenWithEveryControlNamed)
+{
+    open(2, {"d1t1ag", "d2t2ag"});
+    form->show();
+    QApplication::processEvents();
+    const QRect screen = form->screen()->availableGeometry();
+    const QRect frame = form->frameGeometry();
+    EXPECT_TRUE(screen.contains(frame));
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+    EXPECT_EQ(unnamedControls(*form).join(", ").toStdString(), "");
+    EXPECT_EQ(form->editor("t2a31")->accessibleName(), QStringLiteral("Trial 2 Agility III Div 1"));
+    EXPECT_EQ(form->editor("t1a2yds")->accessibleName(),
+              QStringLiteral("Trial 1 Agility II Yards"));
 }
 
 TEST_F(SCTFormTest, LeavingLevelYardsMovesToTheNextLevel)
