@@ -180,10 +180,14 @@ void ShowPanel1::buildOwnerFields()
     addEdit(box, 6, 2, "Email Address", "emailedit", owners_, "email");
     auto* change = new QPushButton(QStringLiteral("Change Owner"), box);
     change->setObjectName(QStringLiteral("ChangeOwnerButton"));
+    // A click does not take the focus: leaving the field before it may ask a question (a new
+    // breed), and a question shown during the press would swallow the click.
+    change->setFocusPolicy(Qt::TabFocus);
     connect(change, &QPushButton::clicked, this, &ShowPanel1::ChangeOwnerButtonClick);
     grid->addWidget(change, 7, 0);
     auto* help = new QPushButton(QStringLiteral("Owner Help"), box);
     help->setObjectName(QStringLiteral("OwnerHelpButton"));
+    help->setFocusPolicy(Qt::TabFocus);
     connect(help, &QPushButton::clicked, this, &ShowPanel1::OwnerHelpButtonClick);
     grid->addWidget(help, 7, 1);
     showOwnerEditors(true);

@@ -234,15 +234,16 @@ TEST_F(EntryFlowTest, ChangeOwnerAlwaysShowsThePickList)
         QApplication::processEvents();
         EXPECT_TRUE(panel->ownerPickShowing()) << press;
     }
-    // A question in between (the new breed) does not undo it.
-    activating.answerButton('N');
+    // A click leaves the breed field only through the button: its question comes first, and
+    // the pick list still shows after it.
     get<DbComboBox>("BreedComboBox")->setEditText(QStringLiteral("Brand New Breed"));
     focus("BreedComboBox");
-    focus("HeightEdit");
-    EXPECT_EQ(activating.lastText(), " New Breed Specified - add to Breeds Database?");
+    activating.answerButton('N');
     change->click();
     QApplication::processEvents();
+    EXPECT_EQ(activating.lastText(), " New Breed Specified - add to Breeds Database?");
     EXPECT_TRUE(panel->ownerPickShowing());
+    EXPECT_TRUE(focused("OwnerdxPickEdit1"));
 }
 
 TEST_F(EntryFlowTest, OwnerDisplayComesBackAfterTheOwnerTableMoved)
