@@ -1,3 +1,4 @@
+#include "AccessibleNames.h"
 #include "DbGrid.h"
 #include "GridLayoutRules.h"
 #include "ProgramSettings.h"
@@ -70,6 +71,13 @@ TEST_F(ShwGridFormTest, NoSavedLayoutShowsEveryFieldAndAShorterSaveEndsTheList)
     saveGridLayout(settings.file(), {{"reg", "QRB", 50, 'C'}});
     EXPECT_EQ(loadGridLayout(settings.file()),
               (std::vector<GridColumnSetting>{{"reg", "QRB", 50, 'C'}}));
+}
+
+TEST_F(ShwGridFormTest, EveryControlHasAnAccessibleName)
+{
+    TShwGridForm1 grid(*dmod);
+    grid.show();
+    EXPECT_EQ(unnamedControls(grid), QStringList());
 }
 
 TEST_F(ShwGridFormTest, ClosingSavesLayoutAndPlaceWithOneRewrite)
