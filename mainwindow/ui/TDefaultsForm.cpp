@@ -5,6 +5,7 @@
 #include "ProgramSettings.h"
 #include "Tdmod.h"
 #include "WindowGeometry.h"
+#include "WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -69,9 +70,8 @@ TDefaultsForm::TDefaultsForm(Tdmod& dmod, QWidget* parent)
     layout->addWidget(pages_);
     layout->addLayout(buttons);
 
-    WindowGeometry geometry = readWindowGeometry(*settings_, "TDefaultsForm");
-    if (!geometry.centred() && geometry.width > 0)
-        setGeometry(geometry.left, geometry.top, geometry.width, geometry.height);
+    const WindowGeometry place = readWindowGeometry(*settings_, "TDefaultsForm");
+    WindowPlacement::apply(*this, WindowRect{place.top, place.left, place.height, place.width});
     FormActivate();
 }
 
@@ -273,6 +273,7 @@ void TDefaultsForm::showValues(const PreferencesValues& v)
     for (const auto& [name, value] : texts)
         editor(QString::fromLatin1(name))->setText(toQString(*value));
     comment_->setPlainText(toQString(v.commentLine));
+    comment_->moveCursor(QTextCursor::End);  // typing adds to the line
     enterAsTab_->setChecked(v.enterAsTab);
     pgdnAsSave_->setChecked(v.pgdnAsSave);
     autoCaps_->setChecked(v.autoCaps);

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace vardel {
 namespace {
@@ -171,6 +172,24 @@ TEST_F(DefaultsFormTest, ASaveThatFailsIsReportedAndKeepsWhatWasTyped)
     EXPECT_EQ(ProgramSettings(root).clubName(), "New Club");
     EXPECT_FALSE(dmod->preferences.enterAsTab);
     EXPECT_NO_THROW(form.reject());
+}
+
+TEST_F(DefaultsFormTest, OpensCentredOnTheScreenUnlessItWasLeftSomewhere)
+{
+    QWidget mainWindow;
+    {
+        TDefaultsForm form(*dmod, &mainWindow);
+        form.show();
+        const QRect area = form.screen()->availableGeometry();
+        const QRect frame = form.frameGeometry();
+        EXPECT_EQ(frame.x(), area.x() + (area.width() - frame.width()) / 2);
+        EXPECT_EQ(frame.y(), area.y() + (area.height() - frame.height()) / 2);
+        form.move(30, 40);
+        form.reject();
+    }
+    TDefaultsForm form(*dmod, &mainWindow);
+    form.show();
+    EXPECT_EQ(form.pos(), QPoint(30, 40));
 }
 
 TEST_F(DefaultsFormTest, EveryControlHasAnAccessibleName)
