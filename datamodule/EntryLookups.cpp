@@ -82,7 +82,7 @@ std::string nextOwnerId(Tdmod& dmod)
     FieldScan ids(dmod.Owners, "owner_id");
     int largest = 0;
     for (uint32_t recNo = 1; recNo <= ids.recordCount(); ++recNo)
-        largest = std::max(largest, wholeNumberFromText(ids.text(recNo)));
+        largest = std::max(largest, ownerIdFromText(ids.text(recNo)));
     char text[16];
     std::snprintf(text, sizeof text, "%05d", largest + 1);
     return text;

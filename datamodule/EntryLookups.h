@@ -25,8 +25,9 @@ std::string ownerNameByReg(Tdmod& dmod, const std::string& reg);
 // `email` of the owner with that id (order OWNERID, left in that order); empty when not found.
 std::string ownerEmail(Tdmod& dmod, const std::string& ownerId);
 
-// The largest owner id over all owner rows (deleted ones included, read with the whole-number
-// rule) plus 1, as five digits with leading zeros; "00001" for an empty table.
+// The largest owner id over all owner rows (deleted ones included, read with ownerIdFromText,
+// which does not stop at 32767) plus 1, as five digits with leading zeros; "00001" for an empty
+// table.
 std::string nextOwnerId(Tdmod& dmod);
 
 // The course length in yards of the show's course time row of the day ("1" or "2") for the

@@ -1,7 +1,9 @@
 #include "NumberRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace vardel {
 
@@ -46,7 +48,10 @@ double decimalTextToNumber(const std::string& text)
     return negative ? -value : value;
 }
 
-int wholeNumberFromText(const std::string& text)
+namespace {
+
+// The whole-number rule up to the conversion, held at the limits of long long.
+long long wholeNumberUnclamped(const std::string& text)
 {
     std::string rest = withoutLeading(text, " ");
     if (!rest.empty() && rest.front() == '+')
@@ -58,14 +63,23 @@ int wholeNumberFromText(const std::string& text)
     long long value = 0;
     auto result = std::from_chars(rest.data(), rest.data() + rest.size(), value);
     if (result.ec == std::errc::result_out_of_range)
-        value = !rest.empty() && rest.front() == '-' ? -32768 : 32767;
-    else if (result.ec != std::errc())
-        value = 0;
-    if (value < -32768)
-        return -32768;
-    if (value > 32767)
-        return 32767;
-    return static_cast<int>(value);
+        return !rest.empty() && rest.front() == '-' ? std::numeric_limits<long long>::min()
+                                                    : std::numeric_limits<long long>::max();
+    return result.ec == std::errc() ? value : 0;
+}
+
+}  // namespace
+
+int wholeNumberFromText(const std::string& text)
+{
+    return static_cast<int>(std::clamp(wholeNumberUnclamped(text), -32768LL, 32767LL));
+}
+
+int ownerIdFromText(const std::string& text)
+{
+    return static_cast<int>(std::clamp(wholeNumberUnclamped(text),
+                                       static_cast<long long>(std::numeric_limits<int>::min()),
+                                       static_cast<long long>(std::numeric_limits<int>::max())));
 }
 
 }  // namespace vardel

@@ -16,4 +16,9 @@ double decimalTextToNumber(const std::string& text);
 // unreadable gives 0) and clamped to -32768 .. 32767.
 int wholeNumberFromText(const std::string& text);
 
+// Owner ids read as wholeNumberFromText reads them, without the clamp: five-digit ids go up to
+// 99999, and a clamped read would hand out the same next id again and again after 32767. Only
+// values beyond int itself are held at its limits.
+int ownerIdFromText(const std::string& text);
+
 }  // namespace vardel

@@ -21,10 +21,12 @@ void writeWindowGeometry(ProgramSettings& settings, const std::string& className
                          const WindowGeometry& geometry)
 {
     SettingsFile& file = settings.file();
+    SettingsFile::Batch batch(file);
     file.WriteInteger(className, "Top", geometry.top);
     file.WriteInteger(className, "Left", geometry.left);
     file.WriteInteger(className, "Height", geometry.height);
     file.WriteInteger(className, "Width", geometry.width);
+    batch.commit();
 }
 
 }  // namespace vardel

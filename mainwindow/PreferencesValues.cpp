@@ -41,7 +41,7 @@ PreferencesValues PreferencesValues::load(const ProgramSettings& settings)
     v.autoCaps = settings.autoCaps(true);
     v.useCallName = settings.useCallName();
     // The window shows "Manual" when nothing was stored; the main window numbers automatically.
-    v.armbandCreation = choiceOf(settings.armbands("Manual"), "AM", 1);
+    v.armbandCreation = choiceOf(settings.armbands("Manual"), "AMI", 1);
     v.armbandDigits = settings.armbandDigits() == 4 ? 1 : 0;
     v.armbandStart = settings.armbandStart();
     v.obedienceClasses = choiceOf(settings.hiCombinedObedience(), "BNA", 1);
@@ -65,7 +65,8 @@ void PreferencesValues::save(ProgramSettings& settings) const
     settings.setPgdnAsSave(pgdnAsSave);
     settings.setAutoCaps(autoCaps);
     settings.setUseCallName(useCallName);
-    settings.setArmbands(armbandCreation == 0 ? "AfterAutomatic" : "Manual");
+    const char* const creations[] = {"AfterAutomatic", "Manual", "InputAutomatic"};
+    settings.setArmbands(creations[armbandCreation]);
     settings.setArmbandDigits(armbandDigits == 1 ? 4 : 3);
     settings.setArmbandStart(armbandStart);
     settings.setHiCombinedObedience(kHiCombined[obedienceClasses]);

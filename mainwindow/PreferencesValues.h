@@ -13,7 +13,7 @@ struct PreferencesValues {
     std::string secretaryName, phone, email, address, city, state, zip;
     std::string commentLine;
     bool enterAsTab = true, pgdnAsSave = true, autoCaps = true, useCallName = false;
-    int armbandCreation = 1;  // 0 "Automatic - By Index ...", 1 "Manual - ..."
+    int armbandCreation = 1;  // 0 "AfterAutomatic", 1 "Manual", 2 "InputAutomatic"
     int armbandDigits = 0;    // 0 three digits, 1 four digits
     std::string armbandStart;
     int obedienceClasses = 1;  // 0 "BOnly", 1 "Normal", 2 "All"

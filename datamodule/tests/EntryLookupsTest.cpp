@@ -81,6 +81,15 @@ TEST_F(EntryLookupsTest, NextOwnerIdCountsDeletedOwners)
     EXPECT_EQ(nextOwnerId(*dmod), "00013");
 }
 
+TEST_F(EntryLookupsTest, NextOwnerIdGoesOnPast32767)
+{
+    appendRow(dmod->Owners, {{"owner_id", "32767"}});
+    EXPECT_EQ(nextOwnerId(*dmod), "32768");
+    appendRow(dmod->Owners, {{"owner_id", "32768"}});
+    appendRow(dmod->Owners, {{"owner_id", "40000"}});
+    EXPECT_EQ(nextOwnerId(*dmod), "40001");
+}
+
 TEST_F(EntryLookupsTest, CourseYardsByDayTrialAndLevel)
 {
     openShow();

@@ -56,5 +56,23 @@ TEST(NumberRulesTest, WholeNumberFromText)
     }
 }
 
+TEST(NumberRulesTest, OwnerIdFromTextReadsLikeTheWholeNumberRuleWithoutTheClamp)
+{
+    for (const WholeCase& c : {WholeCase{"", 0},
+                               {"00038", 38},
+                               {"32767", 32767},
+                               {"32768", 32768},
+                               {"99999", 99999},
+                               {" 40001", 40001},
+                               {"$45,000", 45000},
+                               {"-99999", -99999},
+                               {"7a", 7},
+                               {"123456789012345678901", 2147483647},
+                               {"x", 0}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ownerIdFromText(c.text), c.value);
+    }
+}
+
 }  // namespace
 }  // namespace vardel

@@ -223,8 +223,10 @@ TEST_F(ProgramSettingsTest, WindowGeometryRoundTrip)
     EXPECT_EQ(readWindowGeometry(settings, "TMainForm"), WindowGeometry{});
     EXPECT_TRUE(readWindowGeometry(settings, "TMainForm").centred());
 
+    const std::uint64_t rewrites = SettingsFile::rewrites();
     writeWindowGeometry(settings, "TMainForm", WindowGeometry{10, 20, 300, 400});
     writeWindowGeometry(settings, "TShowDatesForm", WindowGeometry{-1, 5, 6, 7});
+    EXPECT_EQ(SettingsFile::rewrites(), rewrites + 2);  // one rewrite per window, not per key
     EXPECT_EQ(readWindowGeometry(settings, "TMainForm"), (WindowGeometry{10, 20, 300, 400}));
     EXPECT_EQ(settings.file().ReadInteger("TMainForm", "Width", 0), 400);
     EXPECT_EQ(settings.file().ReadInteger("TShowDatesForm", "Left", 0), 5);

@@ -1,12 +1,15 @@
 #include "TDefaultsForm.h"
 
 #include "AnsiText.h"
+#include "Dialogs.h"
 #include "ProgramSettings.h"
 #include "Tdmod.h"
 #include "WindowGeometry.h"
+#include "WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -67,9 +70,8 @@ TDefaultsForm::TDefaultsForm(Tdmod& dmod, QWidget* parent)
     layout->addWidget(pages_);
     layout->addLayout(buttons);
 
-    WindowGeometry geometry = readWindowGeometry(*settings_, "TDefaultsForm");
-    if (!geometry.centred() && geometry.width > 0)
-        setGeometry(geometry.left, geometry.top, geometry.width, geometry.height);
+    const WindowGeometry place = readWindowGeometry(*settings_, "TDefaultsForm");
+    WindowPlacement::apply(*this, WindowRect{place.top, place.left, place.height, place.width});
     FormActivate();
 }
 
@@ -163,10 +165,13 @@ QWidget* TDefaultsForm::armbandsPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
+    // The third item brings back numbering on save, what the program does before anything was
+    // chosen here; without it "Manual" could never be undone.
     creation_ =
         addRadioGroup(page, "Armband Creation", "ArmbandCreation",
                       {QStringLiteral("Automatic - By Index After all Entries are inputted"),
-                       QStringLiteral("Manual - after all Entries are inputted")});
+                       QStringLiteral("Manual - after all Entries are inputted"),
+                       QStringLiteral("Automatic - as each Entry is saved")});
     digits_ =
         addRadioGroup(page, "Armband Numbers", "ArmbandNumbers",
                       {QStringLiteral("3 digits  (104)"), QStringLiteral("4 digits  (1004)")});
@@ -189,9 +194,13 @@ QWidget* TDefaultsForm::slipsPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Comment Line"), page));
+    auto* caption = new QLabel(QStringLiteral("Comment Line"), page);
+    layout->addWidget(caption);
     comment_ = new QPlainTextEdit(page);
     comment_->setObjectName(QStringLiteral("CommentLine"));
+    caption->setBuddy(comment_);
+    // Entering the memo counts as a change, as typing in it does.
+    comment_->installEventFilter(this);
     connect(comment_, &QPlainTextEdit::textChanged, this, [this] {
         // The memo holds one line of at most 105 characters.
         QString text = comment_->toPlainText();
@@ -231,6 +240,13 @@ QWidget* TDefaultsForm::hiCombinedPage()
     return page;
 }
 
+bool TDefaultsForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == comment_ && event->type() == QEvent::FocusIn)
+        changed();
+    return QDialog::eventFilter(watched, event);
+}
+
 void TDefaultsForm::changed()
 {
     // Building the pages sets texts too; only the user's changes count.
@@ -257,6 +273,7 @@ void TDefaultsForm::showValues(const PreferencesValues& v)
     for (const auto& [name, value] : texts)
         editor(QString::fromLatin1(name))->setText(toQString(*value));
     comment_->setPlainText(toQString(v.commentLine));
+    comment_->moveCursor(QTextCursor::End);  // typing adds to the line
     enterAsTab_->setChecked(v.enterAsTab);
     pgdnAsSave_->setChecked(v.pgdnAsSave);
     autoCaps_->setChecked(v.autoCaps);
@@ -305,18 +322,32 @@ void TDefaultsForm::FormActivate()
     apply_->setEnabled(false);
 }
 
-void TDefaultsForm::ApplyButton1Click()
+bool TDefaultsForm::ApplyButton1Click()
 {
     PreferencesValues v = values();
-    v.save(*settings_);
+    try {
+        SettingsFile::Batch batch(settings_->file());
+        v.save(*settings_);
+        batch.commit();
+    } catch (const std::exception&) {
+        // What was typed stays in the window, and Apply stays on, so it can be saved once the
+        // folder is writable again.
+        dialogs().messageDialog(
+            {}, 'H',
+            "The settings could not be saved in;" + settings_->file().path().string() +
+                ";;Check that the program folder may be written to and the disk is not full.",
+            {});
+        return false;
+    }
     dmod_.preferences.load(*settings_);
     apply_->setEnabled(false);
+    return true;
 }
 
 void TDefaultsForm::OkayBtnClick()
 {
-    if (apply_->isEnabled())
-        ApplyButton1Click();
+    if (apply_->isEnabled() && !ApplyButton1Click())
+        return;
     accept();
 }
 

@@ -29,7 +29,8 @@ public:
     ~TDefaultsForm() override;
 
     void FormActivate();
-    void ApplyButton1Click();
+    // False when the settings file could not be written (the user was told).
+    bool ApplyButton1Click();
     void OkayBtnClick();
     void Button1Click();  // "Reset Default"
 
@@ -37,6 +38,9 @@ public:
     QLineEdit* editor(const QString& objectName) const;
 
     void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* clubPage();

@@ -136,13 +136,16 @@ void TShwGridForm1::FormDeactivate()
 
 void TShwGridForm1::done(int result)
 {
+    // The layout and the place go to the settings file in one rewrite.
+    SettingsFile::Batch batch(settings_->file());
     FormDeactivate();
+    const WindowRect place = WindowPlacement::capture(*this);
+    writeWindowGeometry(*settings_, "TShwGridForm1",
+                        WindowGeometry{place.top, place.left, place.height, place.width});
     try {
-        const WindowRect place = WindowPlacement::capture(*this);
-        writeWindowGeometry(*settings_, "TShwGridForm1",
-                            WindowGeometry{place.top, place.left, place.height, place.width});
+        batch.commit();
     } catch (const std::exception&) {
-        // A settings file that cannot be written costs only the window's place.
+        // A settings file that cannot be written costs only the layout and the window's place.
     }
     QDialog::done(result);
 }
@@ -152,6 +155,7 @@ void TShwGridForm1::restoreLayout()
     grid_->bind(source_);
     grid_->setReadOnly(true);
     std::vector<TableColumn> columns;
+    SettingsFile::Batch oneRead(settings_->file());  // hundreds of keys from one reading
     for (const GridColumnSetting& c : loadGridLayout(settings_->file()))
         columns.push_back({c.field, c.title, c.width, alignmentOf(c.alignment), true});
     grid_->setColumns(columns);
@@ -164,7 +168,9 @@ void TShwGridForm1::saveLayout()
         columns.push_back(
             {c.field, c.title.empty() ? c.field : c.title, c.width, letterOf(c.alignment)});
     try {
+        SettingsFile::Batch batch(settings_->file());
         saveGridLayout(settings_->file(), columns);
+        batch.commit();
     } catch (const std::exception&) {
         // A settings file that cannot be written costs only the layout.
     }

@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -13,13 +14,18 @@ namespace vardel {
 
 namespace {
 
-std::string trimmed(std::string_view text)
+std::string_view trimmedView(std::string_view text)
 {
     std::size_t begin = text.find_first_not_of(" \t\r\n");
     if (begin == std::string_view::npos)
-        return std::string();
+        return {};
     std::size_t end = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(begin, end - begin + 1));
+    return text.substr(begin, end - begin + 1);
+}
+
+std::string trimmed(std::string_view text)
+{
+    return std::string(trimmedView(text));
 }
 
 bool sameName(std::string_view a, std::string_view b)
@@ -35,22 +41,23 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
-// The section a line opens, if it is a "[name]" line.
-std::optional<std::string> sectionOf(const std::string& line)
+// The section a line opens, if it is a "[name]" line. Views into the line: a save scans the
+// whole file once per key, so nothing is copied.
+std::optional<std::string_view> sectionOf(std::string_view line)
 {
-    std::string text = trimmed(line);
+    std::string_view text = trimmedView(line);
     if (text.size() < 2 || text.front() != '[' || text.back() != ']')
         return std::nullopt;
-    return trimmed(std::string_view(text).substr(1, text.size() - 2));
+    return trimmedView(text.substr(1, text.size() - 2));
 }
 
 // The key of a "key=value" line, and where its value starts.
-std::optional<std::string> keyOf(const std::string& line, std::size_t& valueAt)
+std::optional<std::string_view> keyOf(std::string_view line, std::size_t& valueAt)
 {
     std::size_t equals = line.find('=');
-    if (equals == std::string::npos || sectionOf(line))
+    if (equals == std::string_view::npos || sectionOf(line))
         return std::nullopt;
-    std::string key = trimmed(std::string_view(line).substr(0, equals));
+    std::string_view key = trimmedView(line.substr(0, equals));
     if (key.empty() || key.front() == ';')
         return std::nullopt;
     valueAt = equals + 1;
@@ -88,7 +95,47 @@ Position locate(const std::vector<std::string>& lines, const std::string& sectio
     return at;
 }
 
+std::atomic<std::uint64_t> rewriteCount{0};
+
 }  // namespace
+
+SettingsFile::Batch::Batch(SettingsFile& file) : file_(file), outermost_(!file.batch_)
+{
+    if (outermost_) {
+        file_.batch_ = file_.readLines();
+        file_.batchChanged_ = false;
+    }
+}
+
+SettingsFile::Batch::~Batch()
+{
+    if (outermost_)
+        file_.batch_.reset();
+}
+
+void SettingsFile::Batch::commit()
+{
+    if (!outermost_ || !file_.batch_)
+        return;
+    std::vector<std::string> lines = std::move(*file_.batch_);
+    bool changed = file_.batchChanged_;
+    file_.batch_.reset();
+    if (changed)
+        file_.writeLines(lines);
+}
+
+std::uint64_t SettingsFile::rewrites()
+{
+    return rewriteCount.load();
+}
+
+const std::vector<std::string>& SettingsFile::currentLines(std::vector<std::string>& scratch) const
+{
+    if (batch_)
+        return *batch_;
+    scratch = readLines();
+    return scratch;
+}
 
 std::vector<std::string> SettingsFile::readLines() const
 {
@@ -127,12 +174,14 @@ void SettingsFile::writeLines(const std::vector<std::string>& lines)
         std::filesystem::remove(temporary, error);
         throw std::runtime_error("Cannot write " + path_.string());
     }
+    ++rewriteCount;
 }
 
 std::string SettingsFile::ReadString(const std::string& section, const std::string& key,
                                      const std::string& fallback) const
 {
-    std::vector<std::string> lines = readLines();
+    std::vector<std::string> scratch;
+    const std::vector<std::string>& lines = currentLines(scratch);
     Position at = locate(lines, section, key);
     if (at.keyLine == std::string::npos)
         return fallback;
@@ -166,13 +215,15 @@ bool SettingsFile::ReadBool(const std::string& section, const std::string& key, 
 
 bool SettingsFile::SectionExists(const std::string& section) const
 {
-    return locate(readLines(), section, std::string()).sectionLine != std::string::npos;
+    std::vector<std::string> scratch;
+    return locate(currentLines(scratch), section, std::string()).sectionLine != std::string::npos;
 }
 
 void SettingsFile::WriteString(const std::string& section, const std::string& key,
                                const std::string& value)
 {
-    std::vector<std::string> lines = readLines();
+    std::vector<std::string> scratch;
+    std::vector<std::string>& lines = batch_ ? *batch_ : (scratch = readLines());
     Position at = locate(lines, section, key);
     std::string line = key + "=" + value;
     if (at.keyLine != std::string::npos) {
@@ -189,7 +240,10 @@ void SettingsFile::WriteString(const std::string& section, const std::string& ke
         lines.push_back("[" + section + "]");
         lines.push_back(line);
     }
-    writeLines(lines);
+    if (batch_)
+        batchChanged_ = true;
+    else
+        writeLines(lines);
 }
 
 void SettingsFile::WriteInteger(const std::string& section, const std::string& key, int value)

@@ -14,6 +14,8 @@ constexpr int kCellPadding = 12;
 
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent), model_(new TableModel(nullptr, this))
 {
+    // A window may give its grid a closer name; cells are named by the model.
+    setAccessibleName(QStringLiteral("Records"));
     setModel(model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->setSectionsMovable(true);

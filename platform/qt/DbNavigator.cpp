@@ -23,22 +23,26 @@ DbNavigator::DbNavigator(QWidget* parent) : QWidget(parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    addButton(Button::First, QStyle::SP_MediaSkipBackward, "First record", &DbNavigator::first);
-    addButton(Button::Prior, QStyle::SP_MediaSeekBackward, "Prior record", &DbNavigator::prior);
-    addButton(Button::Next, QStyle::SP_MediaSeekForward, "Next record", &DbNavigator::next);
-    addButton(Button::Last, QStyle::SP_MediaSkipForward, "Last record", &DbNavigator::last);
-    addButton(Button::Delete, QStyle::SP_TrashIcon, "Delete or undelete record",
+    addButton(Button::First, QStyle::SP_MediaSkipBackward, "First", "First record",
+              &DbNavigator::first);
+    addButton(Button::Prior, QStyle::SP_MediaSeekBackward, "Prior", "Prior record",
+              &DbNavigator::prior);
+    addButton(Button::Next, QStyle::SP_MediaSeekForward, "Next", "Next record", &DbNavigator::next);
+    addButton(Button::Last, QStyle::SP_MediaSkipForward, "Last", "Last record", &DbNavigator::last);
+    addButton(Button::Delete, QStyle::SP_TrashIcon, "Delete", "Delete or undelete record",
               &DbNavigator::toggleDeleteClicked);
-    addButton(Button::Refresh, QStyle::SP_BrowserReload, "Refresh data",
+    addButton(Button::Refresh, QStyle::SP_BrowserReload, "Refresh", "Refresh data",
               &DbNavigator::refreshRecord);
     updateButtons();
 }
 
-void DbNavigator::addButton(Button which, int icon, const QString& hint,
+void DbNavigator::addButton(Button which, int icon, const QString& name, const QString& hint,
                             void (DbNavigator::*action)())
 {
     auto* button = new QToolButton(this);
     button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
+    // Icons only: screen readers announce the name, the mouse shows the hint.
+    button->setAccessibleName(name);
     button->setToolTip(hint);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, action);

@@ -55,7 +55,8 @@ signals:
 
 private:
     static std::size_t index(Button which) { return static_cast<std::size_t>(which); }
-    void addButton(Button which, int icon, const QString& hint, void (DbNavigator::*action)());
+    void addButton(Button which, int icon, const QString& name, const QString& hint,
+                   void (DbNavigator::*action)());
     void toggleDeleteClicked() { toggleDelete(); }
     TTzDbf* browsingTable() const;
 

@@ -3,6 +3,7 @@
 #include "AnsiText.h"
 #include "Dialogs.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +31,35 @@ QIcon iconOfKind(char kind, const QStyle* style)
     }
 }
 
+// Screen readers announce a message box by its alert role and read its text: the dialog
+// presents itself that way instead of as a plain dialog.
+class AccessibleMessageDialog : public QAccessibleWidget {
+public:
+    explicit AccessibleMessageDialog(QWidget* dialog)
+        : QAccessibleWidget(dialog, QAccessible::AlertMessage)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto* dialog = static_cast<const TMessageDialog*>(widget());
+        switch (kind) {
+        case QAccessible::Name: return dialog->windowTitle();
+        case QAccessible::Value:
+        case QAccessible::Description: return dialog->lines().join(QLatin1Char('\n'));
+        default: return QAccessibleWidget::text(kind);
+        }
+    }
+};
+
+QAccessibleInterface* messageDialogAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TMessageDialog::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new AccessibleMessageDialog(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 TMessageDialog::TMessageDialog(const std::string& caption, char kind, const std::string& text,
@@ -37,6 +67,11 @@ TMessageDialog::TMessageDialog(const std::string& caption, char kind, const std:
                                const std::string& initialText, QWidget* parent)
     : QDialog(parent), kind_(kind >= 'a' && kind <= 'z' ? static_cast<char>(kind - 32) : kind)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(messageDialogAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     setWindowTitle(caption.empty() ? programTitle() : toQString(caption));
     for (const std::string& line : messageLines(text))
         lines_ << toQString(line);

@@ -299,6 +299,17 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
         return field && !logical ? QVariant(toQString(row.text(*field))) : QVariant();
     case Qt::CheckStateRole:
         return logical ? QVariant(row.boolean(*field) ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::AccessibleTextRole: {
+        // A cell is announced by its column title, then its value: an empty cell still has a
+        // name.
+        const QString title =
+            headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString();
+        if (!field)
+            return title;
+        const QString value = logical ? QString::fromLatin1(row.boolean(*field) ? "Yes" : "No")
+                                      : toQString(row.text(*field)).trimmed();
+        return value.isEmpty() ? title : title + QStringLiteral(": ") + value;
+    }
     case Qt::TextAlignmentRole:
         return static_cast<int>(shown_[static_cast<std::size_t>(index.column())].alignment |
                                 Qt::AlignVCenter);
@@ -316,7 +327,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return QVariant();
     if (orientation == Qt::Vertical)
         return section >= 0 && section < rowCount() ? QVariant(recordOfRow(section)) : QVariant();

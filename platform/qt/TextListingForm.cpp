@@ -29,6 +29,8 @@ TextListingForm::TextListingForm(const QString& caption, QWidget* parent) : QDia
     setWindowTitle(caption);
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    // Named after the window: the listing it holds is what the caption says.
+    RichEdit1->setAccessibleName(caption);
     RichEdit1->setReadOnly(true);
     RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     CloseButton = new QPushButton(QStringLiteral("Close"), this);

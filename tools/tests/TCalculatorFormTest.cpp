@@ -1,6 +1,7 @@
 #include "TCalculatorForm.h"
 #include "ToolsFixture.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +35,23 @@ TEST_F(TCalculatorFormTest, EveryEngineKeyHasAButton)
     for (char key : std::string("0123456789.+-*/=%CE\b~")) {
         SCOPED_TRACE(key);
         EXPECT_NE(form.keyButton(key), nullptr);
+    }
+}
+
+TEST_F(TCalculatorFormTest, SymbolKeysHaveSpokenNames)
+{
+    TCalculatorForm form(folder);
+    const std::pair<char, const char*> names[] = {{CalculatorEngine::kBackspace, "Backspace"},
+                                                  {CalculatorEngine::kClear, "Clear"},
+                                                  {CalculatorEngine::kSign, "Change sign"},
+                                                  {'/', "Divide"},
+                                                  {'.', "Decimal point"},
+                                                  {'7', "7"}};
+    for (const auto& [key, name] : names) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form.keyButton(key));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromLatin1(name));
     }
 }
 

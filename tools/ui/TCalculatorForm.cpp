@@ -36,6 +36,25 @@ char engineKeyOf(const QKeyEvent& event)
     return QStringLiteral("0123456789.+-*/=%").contains(text) ? c : 0;
 }
 
+// What a screen reader says for a key whose caption is a symbol; digits speak for themselves.
+QString spokenNameOf(char key)
+{
+    switch (key) {
+    case CalculatorEngine::kClear: return QStringLiteral("Clear");
+    case CalculatorEngine::kClearEntry: return QStringLiteral("Clear entry");
+    case CalculatorEngine::kBackspace: return QStringLiteral("Backspace");
+    case CalculatorEngine::kSign: return QStringLiteral("Change sign");
+    case CalculatorEngine::kPercent: return QStringLiteral("Percent");
+    case CalculatorEngine::kEquals: return QStringLiteral("Equals");
+    case '/': return QStringLiteral("Divide");
+    case '*': return QStringLiteral("Multiply");
+    case '-': return QStringLiteral("Minus");
+    case '+': return QStringLiteral("Plus");
+    case '.': return QStringLiteral("Decimal point");
+    default: return QString();
+    }
+}
+
 }  // namespace
 
 TCalculatorForm::TCalculatorForm(std::filesystem::path programFolder, QWidget* parent)
@@ -44,6 +63,7 @@ TCalculatorForm::TCalculatorForm(std::filesystem::path programFolder, QWidget* p
     setWindowTitle(QStringLiteral("Calculator"));
     Display = new QLineEdit(QStringLiteral("0"), this);
     Display->setObjectName(QStringLiteral("Display"));
+    Display->setAccessibleName(QStringLiteral("Result"));
     Display->setReadOnly(true);
     Display->setFocusPolicy(Qt::NoFocus);
     Display->setAlignment(Qt::AlignRight);
@@ -98,6 +118,7 @@ void TCalculatorForm::addKey(QGridLayout& grid, char key, const QString& caption
                              int column, int columnSpan)
 {
     auto* button = new QPushButton(caption, this);
+    button->setAccessibleName(spokenNameOf(key));
     button->setProperty(kKeyProperty, QVariant::fromValue(static_cast<int>(key)));
     // The keyboard always talks to the window, never to a key that was clicked last.
     button->setFocusPolicy(Qt::NoFocus);

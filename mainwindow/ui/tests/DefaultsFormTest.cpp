@@ -1,16 +1,20 @@
+#include "AccessibleNames.h"
 #include "ProgramSettings.h"
 #include "TDefaultsForm.h"
 #include "Tdmod.h"
 
 #include "DataModuleFixture.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace vardel {
 namespace {
@@ -21,6 +25,17 @@ QRadioButton* radio(TDefaultsForm& form, const char* group, int index)
 {
     return form.findChild<QGroupBox*>(QString::fromLatin1(group))
         ->findChildren<QRadioButton*>()[index];
+}
+
+// Key presses as the keyboard sends them to the focused control.
+void typeInto(QWidget* control, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(control, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(control, &release);
+    }
 }
 
 TEST_F(DefaultsFormTest, FreshInstallationShowsDefaultsAndApplyStoresThem)
@@ -81,6 +96,107 @@ TEST_F(DefaultsFormTest, PhoneMaskRefusesLetters)
     phone->setFocus();
     phone->insert(QStringLiteral("abc5551234567"));
     EXPECT_EQ(phone->text(), QStringLiteral("555-123-4567"));
+}
+
+TEST_F(DefaultsFormTest, EnteringOrTypingInTheCommentLineEnablesApply)
+{
+    {
+        TDefaultsForm form(*dmod);
+        auto* comment = form.findChild<QPlainTextEdit*>(QStringLiteral("CommentLine"));
+        QFocusEvent entering(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(comment, &entering);
+        EXPECT_TRUE(form.applyButton()->isEnabled());
+    }
+    TDefaultsForm form(*dmod);
+    form.show();
+    auto* comment = form.findChild<QPlainTextEdit*>(QStringLiteral("CommentLine"));
+    ASSERT_FALSE(form.applyButton()->isEnabled());
+    comment->moveCursor(QTextCursor::End);
+    typeInto(comment, QStringLiteral(" Thanks"));
+    EXPECT_TRUE(form.applyButton()->isEnabled());
+    form.OkayBtnClick();
+    EXPECT_EQ(ProgramSettings(root).commentLine(),
+              "Any Errors?  Please CONTACT the Show Secretary as soon as possible. Thanks");
+}
+
+TEST_F(DefaultsFormTest, ArmbandCreationCanGoBackToNumberingOnSave)
+{
+    struct Case {
+        const char* stored;  // nullptr: the key is missing
+        int shown;           // the "Armband Creation" item checked on opening
+    };
+    for (const Case& c : {Case{nullptr, 1}, Case{"Manual", 1}, Case{"AfterAutomatic", 0},
+                          Case{"InputAutomatic", 2}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "missing");
+        std::filesystem::remove(root / "gendefs.ini");
+        if (c.stored)
+            ProgramSettings(root).setArmbands(c.stored);
+        TDefaultsForm form(*dmod);
+        EXPECT_TRUE(radio(form, "ArmbandCreation", c.shown)->isChecked());
+        // Changing anything else keeps the mode as it was stored.
+        form.editor(QStringLiteral("ArmbandStart"))->setText(QStringLiteral("301"));
+        form.OkayBtnClick();
+        EXPECT_EQ(ProgramSettings(root).armbands("none"), c.stored ? c.stored : "Manual");
+    }
+    ProgramSettings(root).setArmbands("Manual");
+    TDefaultsForm form(*dmod);
+    radio(form, "ArmbandCreation", 2)->setChecked(true);
+    EXPECT_TRUE(form.applyButton()->isEnabled());
+    form.OkayBtnClick();
+    EXPECT_EQ(ProgramSettings(root).armbands("none"), "InputAutomatic");
+    EXPECT_EQ(dmod->preferences.armbands, "INPUTAUTOMATIC");
+}
+
+TEST_F(DefaultsFormTest, ASaveThatFailsIsReportedAndKeepsWhatWasTyped)
+{
+    ProgramSettings(root).setClubName("Old Club");
+    std::filesystem::create_directory(root / "gendefs.ini.tmp");  // no rewrite can succeed
+    TDefaultsForm form(*dmod);
+    form.show();
+    form.editor(QStringLiteral("ClubName"))->setText(QStringLiteral("New Club"));
+    form.findChild<QCheckBox*>(QStringLiteral("EnterCheckBox"))->setChecked(false);
+    EXPECT_NO_THROW(form.OkayBtnClick());
+    ASSERT_EQ(scripted.calls().size(), 1u);
+    EXPECT_EQ(scripted.calls()[0].kind, 'H');
+    EXPECT_NE(scripted.lastText().find("could not be saved"), std::string::npos);
+    EXPECT_NE(scripted.lastText().find("gendefs.ini"), std::string::npos);
+    EXPECT_TRUE(form.isVisible());  // Okay did not close the window
+    EXPECT_TRUE(form.applyButton()->isEnabled());
+    EXPECT_EQ(form.editor(QStringLiteral("ClubName"))->text(), QStringLiteral("New Club"));
+    EXPECT_TRUE(dmod->preferences.enterAsTab);  // nothing saved, nothing changed in memory
+    EXPECT_EQ(ProgramSettings(root).clubName(), "Old Club");
+
+    // Once the folder can be written again, the same typing is saved.
+    std::filesystem::remove(root / "gendefs.ini.tmp");
+    form.ApplyButton1Click();
+    EXPECT_EQ(ProgramSettings(root).clubName(), "New Club");
+    EXPECT_FALSE(dmod->preferences.enterAsTab);
+    EXPECT_NO_THROW(form.reject());
+}
+
+TEST_F(DefaultsFormTest, OpensCentredOnTheScreenUnlessItWasLeftSomewhere)
+{
+    QWidget mainWindow;
+    {
+        TDefaultsForm form(*dmod, &mainWindow);
+        form.show();
+        const QRect area = form.screen()->availableGeometry();
+        const QRect frame = form.frameGeometry();
+        EXPECT_EQ(frame.x(), area.x() + (area.width() - frame.width()) / 2);
+        EXPECT_EQ(frame.y(), area.y() + (area.height() - frame.height()) / 2);
+        form.move(30, 40);
+        form.reject();
+    }
+    TDefaultsForm form(*dmod, &mainWindow);
+    form.show();
+    EXPECT_EQ(form.pos(), QPoint(30, 40));
+}
+
+TEST_F(DefaultsFormTest, EveryControlHasAnAccessibleName)
+{
+    TDefaultsForm form(*dmod);
+    form.show();
+    EXPECT_EQ(unnamedControls(form), QStringList());
 }
 
 }  // namespace

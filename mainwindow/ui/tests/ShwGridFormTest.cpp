@@ -1,9 +1,11 @@
+#include "AccessibleNames.h"
 #include "DbGrid.h"
 #include "GridLayoutRules.h"
 #include "ProgramSettings.h"
 #include "SettingsFile.h"
 #include "TShwGridForm1.h"
 #include "Tdmod.h"
+#include "WindowGeometry.h"
 
 #include "DataModuleFixture.h"
 
@@ -69,6 +71,38 @@ TEST_F(ShwGridFormTest, NoSavedLayoutShowsEveryFieldAndAShorterSaveEndsTheList)
     saveGridLayout(settings.file(), {{"reg", "QRB", 50, 'C'}});
     EXPECT_EQ(loadGridLayout(settings.file()),
               (std::vector<GridColumnSetting>{{"reg", "QRB", 50, 'C'}}));
+}
+
+TEST_F(ShwGridFormTest, EveryControlHasAnAccessibleName)
+{
+    TShwGridForm1 grid(*dmod);
+    grid.show();
+    EXPECT_EQ(unnamedControls(grid), QStringList());
+}
+
+TEST_F(ShwGridFormTest, ClosingSavesLayoutAndPlaceWithOneRewrite)
+{
+    TShwGridForm1 grid(*dmod);  // every field: over 500 layout keys
+    grid.show();
+    const std::uint64_t before = SettingsFile::rewrites();
+    grid.reject();
+    EXPECT_EQ(SettingsFile::rewrites() - before, 1u);
+    ProgramSettings settings(dmod->folders().root());
+    EXPECT_EQ(loadGridLayout(settings.file()).size(),
+              static_cast<std::size_t>(dmod->TzDbf1.FieldCount()));
+    EXPECT_EQ(readWindowGeometry(settings, "TShwGridForm1"),
+              (WindowGeometry{grid.y(), grid.x(), grid.height(), grid.width()}));
+}
+
+TEST_F(ShwGridFormTest, ASettingsFileThatCannotBeWrittenDoesNotStopTheClose)
+{
+    std::filesystem::create_directory(root / "gendefs.ini.tmp");  // no rewrite can succeed
+    TShwGridForm1 grid(*dmod);
+    grid.show();
+    EXPECT_NO_THROW(grid.reject());
+    EXPECT_FALSE(grid.isVisible());
+    EXPECT_FALSE(dmod->TzDbf1.ReadOnly);
+    std::filesystem::remove(root / "gendefs.ini.tmp");
 }
 
 }  // namespace

@@ -92,5 +92,69 @@ TEST_F(SettingsFileTest, UnwritableFolderThrowsAndKeepsTheOldFile)
     EXPECT_EQ(settings.ReadString("A", "x", ""), "1");
 }
 
+TEST_F(SettingsFileTest, BatchWritesEveryChangeInOneRewrite)
+{
+    writeRaw("[A]\r\nx=1\r\n");
+    SettingsFile settings(path);
+    const std::uint64_t before = SettingsFile::rewrites();
+    {
+        SettingsFile::Batch batch(settings);
+        for (int n = 0; n < 200; ++n)
+            settings.WriteInteger("Grid", "TzGrid1[" + std::to_string(n) + "]", n);
+        settings.WriteString("A", "x", "2");
+        {
+            SettingsFile::Batch inner(settings);  // nested: only the outer batch writes
+            settings.WriteBool("B", "on", true);
+            inner.commit();
+        }
+        // Reads inside the batch see its changes; the file does not, yet.
+        EXPECT_EQ(settings.ReadString("A", "x", ""), "2");
+        EXPECT_EQ(settings.ReadInteger("Grid", "TzGrid1[199]", -1), 199);
+        EXPECT_TRUE(settings.SectionExists("B"));
+        EXPECT_EQ(readRaw(), "[A]\r\nx=1\r\n");
+        EXPECT_EQ(SettingsFile::rewrites(), before);
+        batch.commit();
+    }
+    EXPECT_EQ(SettingsFile::rewrites(), before + 1);
+    EXPECT_EQ(settings.ReadString("A", "x", ""), "2");
+    EXPECT_EQ(settings.ReadInteger("Grid", "TzGrid1[0]", -1), 0);
+    EXPECT_EQ(settings.ReadInteger("Grid", "TzGrid1[199]", -1), 199);
+    EXPECT_TRUE(settings.ReadBool("B", "on", false));
+    EXPECT_FALSE(std::filesystem::exists(folder / "gendefs.ini.tmp"));
+}
+
+TEST_F(SettingsFileTest, BatchLeftWithoutCommitOrFailingKeepsTheOldFile)
+{
+    writeRaw("[A]\r\nx=1\r\n");
+    SettingsFile settings(path);
+    {
+        SettingsFile::Batch batch(settings);
+        settings.WriteString("A", "x", "2");
+    }
+    EXPECT_EQ(settings.ReadString("A", "x", ""), "1");
+
+    std::filesystem::create_directory(folder / "gendefs.ini.tmp");  // the temporary name is taken
+    SettingsFile::Batch batch(settings);
+    settings.WriteString("A", "x", "3");
+    settings.WriteString("A", "y", "4");
+    EXPECT_THROW(batch.commit(), std::runtime_error);
+    EXPECT_EQ(readRaw(), "[A]\r\nx=1\r\n");
+    // The failed batch is closed: the next write goes to the file on its own.
+    std::filesystem::remove(folder / "gendefs.ini.tmp");
+    settings.WriteString("A", "x", "5");
+    EXPECT_EQ(readRaw(), "[A]\r\nx=5\r\n");
+}
+
+TEST_F(SettingsFileTest, BatchWithoutChangesDoesNotRewrite)
+{
+    writeRaw("[A]\r\nx=1\r\n");
+    SettingsFile settings(path);
+    const std::uint64_t before = SettingsFile::rewrites();
+    SettingsFile::Batch batch(settings);
+    EXPECT_EQ(settings.ReadString("A", "x", ""), "1");
+    batch.commit();
+    EXPECT_EQ(SettingsFile::rewrites(), before);
+}
+
 }  // namespace
 }  // namespace vardel

@@ -1,4 +1,5 @@
 #include "DbNavigator.h"
+#include "AccessibleNames.h"
 #include "DbLineEdit.h"
 #include "DeletedDisplay.h"
 #include "ScriptedDialogs.h"
@@ -35,6 +36,23 @@ protected:
     ScriptedDialogs scripted;
     DbNavigator navigator;
 };
+
+TEST_F(DbNavigatorTest, ButtonsAreNamedAndKeepTheirHints)
+{
+    const std::tuple<Button, const char*, const char*> expected[] = {
+        {Button::First, "First", "First record"},
+        {Button::Prior, "Prior", "Prior record"},
+        {Button::Next, "Next", "Next record"},
+        {Button::Last, "Last", "Last record"},
+        {Button::Delete, "Delete", "Delete or undelete record"},
+        {Button::Refresh, "Refresh", "Refresh data"}};
+    for (const auto& [which, name, hint] : expected) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(navigator.button(which)->accessibleName(), QString::fromLatin1(name));
+        EXPECT_EQ(navigator.button(which)->toolTip(), QString::fromLatin1(hint));
+    }
+    EXPECT_EQ(unnamedControls(navigator), QStringList());
+}
 
 TEST_F(DbNavigatorTest, ButtonsMoveThroughTheCurrentOrder)
 {

@@ -1,6 +1,8 @@
 #include "TMessageDialog.h"
+#include "AccessibleNames.h"
 #include "QtDialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -86,6 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{
             "NoKindNoIcon", 0, "plain", "&Yes &No", {"plain"}, {"&Yes", "&No"}, 0, 'Y', false}),
     [](const auto& named) { return std::string(named.param.name); });
+
+TEST(TMessageDialog, PresentsItselfAsAnAlertWithItsText)
+{
+    TMessageDialog dialog("Find Record", '?', "Are you sure?;Really", "Yes No");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&dialog);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Find Record"));
+    EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("Are you sure?\nReally"));
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("Are you sure?\nReally"));
+    EXPECT_EQ(unnamedControls(dialog), QStringList());
+}
 
 TEST(TMessageDialog, EscapeAnswersTheLastButtonAndEmptyCaptionIsTheProgramTitle)
 {

@@ -1,6 +1,8 @@
 #include "DbGrid.h"
 #include "TableFixture.h"
 
+#include <QAccessible>
+
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -217,6 +219,32 @@ TEST_F(DbGridTest, DraggedColumnsAreSignalledAndReportedInDisplayOrder)
     table.Post();
     QCoreApplication::processEvents();
     EXPECT_EQ(grid.shownColumns()[0].field, "amount");
+}
+
+TEST_F(DbGridTest, TheGridAndItsCellsHaveAccessibleNames)
+{
+    grid.setColumns({{"name", "Owner", 120, Qt::AlignLeft, false},
+                     {"paid", "Paid", 40, Qt::AlignCenter, false},
+                     {"breed", "", 80, Qt::AlignLeft, false}});
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->text(QAccessible::Name), QStringLiteral("Records"));
+    QAccessibleTableInterface* cells = view->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    struct Cell {
+        int row, column;
+        const char* name;
+    };
+    for (const Cell& c : {Cell{0, 0, "Owner: Able"}, Cell{0, 1, "Paid: No"},
+                          Cell{1, 1, "Paid: Yes"}, Cell{2, 0, "Owner: Cobb"},
+                          Cell{2, 2, "breed"}}) {  // empty: the column title (the field name)
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* cell = cells->cellAt(c.row, c.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromLatin1(c.name));
+    }
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole),
+              QVariant(QStringLiteral("Paid")));
 }
 
 }  // namespace

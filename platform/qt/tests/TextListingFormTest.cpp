@@ -1,4 +1,5 @@
 #include "TextListingForm.h"
+#include "AccessibleNames.h"
 #include "RichTextView.h"
 #include "RtfReader.h"
 #include "ScriptedDialogs.h"
@@ -179,6 +180,13 @@ TEST_F(TextListingFormTest, MenusHelpAndClose)
     EXPECT_EQ(form.closeButton()->text(), QStringLiteral("Close"));
     form.closeButton()->click();
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(TextListingFormTest, EveryControlHasAnAccessibleName)
+{
+    TextListingForm form(QStringLiteral("Listing"));
+    form.show();
+    EXPECT_EQ(unnamedControls(form), QStringList());
 }
 
 TEST(RichTextViewTest, EmptyDocumentsAndSoftLineBreaks)

@@ -1,0 +1,102 @@
+#include "AccessibleNames.h"
+#include "ProgramSettings.h"
+#include "ScriptedDialogs.h"
+#include "TAboutBox.h"
+#include "TCalculatorForm.h"
+#include "Thelpform.h"
+#include "ToolsFixture.h"
+#include "Tpopcalform.h"
+#include "WindowGeometry.h"
+
+#include <QCoreApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace vardel {
+namespace {
+
+// The four small windows as the main window makes them: with the main window as parent, so
+// before they are shown Qt gives them a tiny default size.
+struct ToolWindow {
+    const char* className;
+    std::function<std::unique_ptr<QWidget>(const std::filesystem::path&, QWidget*)> make;
+};
+
+const ToolWindow kToolWindows[] = {
+    {"Tpopcalform",
+     [](const std::filesystem::path& folder, QWidget* parent) -> std::unique_ptr<QWidget> {
+         return std::make_unique<Tpopcalform>(folder, parent);
+     }},
+    {"TCalculatorForm",
+     [](const std::filesystem::path& folder, QWidget* parent) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TCalculatorForm>(folder, parent);
+     }},
+    {"TAboutBox",
+     [](const std::filesystem::path& folder, QWidget* parent) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TAboutBox>(folder, parent);
+     }},
+    {"Thelpform",
+     [](const std::filesystem::path& folder, QWidget* parent) -> std::unique_ptr<QWidget> {
+         return std::make_unique<Thelpform>(folder, parent);
+     }},
+};
+
+class ToolWindowsTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        setDialogs(&scripted);  // the help viewer reports its missing file
+    }
+    void TearDown() override
+    {
+        setDialogs(nullptr);
+        ProgramFolderTest::TearDown();
+    }
+
+    ScriptedDialogs scripted;
+    QWidget mainWindow;
+};
+
+TEST_F(ToolWindowsTest, OpenCentredOnTheScreenAtTheirShownSize)
+{
+    for (const ToolWindow& tool : kToolWindows) {
+        SCOPED_TRACE(tool.className);
+        std::unique_ptr<QWidget> window = tool.make(folder, &mainWindow);
+        window->show();
+        QCoreApplication::processEvents();
+        const QRect area = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        EXPECT_EQ(frame.x(), area.x() + (area.width() - frame.width()) / 2);
+        EXPECT_EQ(frame.y(), area.y() + (area.height() - frame.height()) / 2);
+        EXPECT_TRUE(area.contains(frame));
+        EXPECT_EQ(unnamedControls(*window), QStringList());
+        window->hide();
+    }
+}
+
+TEST_F(ToolWindowsTest, AStoredPlaceOffTheScreenOrTooLargeIsPulledIn)
+{
+    {
+        ProgramSettings settings(folder);
+        for (const ToolWindow& tool : kToolWindows)
+            writeWindowGeometry(settings, tool.className, WindowGeometry{3000, -2000, 4000, 5000});
+    }
+    for (const ToolWindow& tool : kToolWindows) {
+        SCOPED_TRACE(tool.className);
+        std::unique_ptr<QWidget> window = tool.make(folder, &mainWindow);
+        window->show();
+        QCoreApplication::processEvents();
+        const QRect area = window->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(window->frameGeometry()))
+            << window->x() << "," << window->y() << " " << window->width() << "x"
+            << window->height();
+        window->hide();
+    }
+}
+
+}  // namespace
+}  // namespace vardel
