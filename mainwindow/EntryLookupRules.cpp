@@ -57,7 +57,7 @@ std::vector<OwnerItem> ownerPickList(Tdmod& dmod)
     owners.SetOrderToTag("NAME");
     for (owners.First(); !owners.Eof(); owners.Next())
         items.push_back({owners.GetFieldString("last") + ", " + owners.GetFieldString("first"),
-                         wholeNumberFromText(owners.GetFieldString("owner_id"))});
+                         ownerIdFromText(owners.GetFieldString("owner_id"))});
     return items;
 }
 

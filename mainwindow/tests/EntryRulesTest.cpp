@@ -291,6 +291,18 @@ TEST_F(EntryRulesTest, JuniorIdCorrectedInTheNameWindowIsTheOneKept)
     EXPECT_EQ(juniorExit(*dmod, "J123", [] { return false; }), "Kim Lee");
 }
 
+TEST_F(EntryRulesTest, OwnersAboveTheShortIntegerRangeArePickedByTheirOwnId)
+{
+    appendRow(dmod->Owners, {{"owner_id", "40000"}, {"first", "Zoe"}, {"last", "Young"}});
+    appendRow(dmod->Owners, {{"owner_id", "32767"}, {"first", "Max"}, {"last", "Short"}});
+    auto list = ownerPickList(*dmod);
+    dmod->TzDbf1.Append();
+    ASSERT_TRUE(ownerPickExit(*dmod, markers, "Young, Zoe", list,
+                              [](bool, const std::string&) { return false; }));
+    EXPECT_EQ(dmod->TzDbf1.GetFieldString("owner_id"), "40000");
+    EXPECT_EQ(dmod->TzDbf1.GetFieldString("first"), "Zoe");
+}
+
 TEST_F(EntryRulesTest, BlankRegistrationNumberIsRefusedAndTheEntryKept)
 {
     dmod->TzDbf1.Append();

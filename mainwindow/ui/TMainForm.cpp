@@ -70,6 +70,9 @@ TMainForm::TMainForm(Tdmod& dmod, QWidget* parent)
     scroller->setWidget(entryPanel_);
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
+    // A click on the panel's background or on a button that takes no focus must not pull the
+    // focus out of the field being typed (leaving it may ask a question and swallow the click).
+    scroller->setFocusPolicy(Qt::NoFocus);
     showPanel_ = scroller;
     layout->addWidget(image_);
     layout->addWidget(showPanel_);

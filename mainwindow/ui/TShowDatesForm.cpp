@@ -10,6 +10,7 @@
 #include "ShowLifecycle.h"
 #include "Tdmod.h"
 #include "WindowGeometry.h"
+#include "WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -69,9 +70,8 @@ TShowDatesForm::TShowDatesForm(Tdmod& dmod, Mode mode, QWidget* parent)
     }
     layout->addWidget(status_);
 
-    WindowGeometry geometry = readWindowGeometry(*settings_, "TShowDatesForm");
-    if (!geometry.centred() && geometry.width > 0)
-        setGeometry(geometry.left, geometry.top, geometry.width, geometry.height);
+    const WindowGeometry place = readWindowGeometry(*settings_, "TShowDatesForm");
+    WindowPlacement::apply(*this, WindowRect{place.top, place.left, place.height, place.width});
 
     TTzDbf& dates = dmod_.ShowDates;
     dates.SetOrderToTag("SHOWNUM");

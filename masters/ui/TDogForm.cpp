@@ -212,7 +212,7 @@ void TDogForm::fillOwnerPicks()
     for (owners.First(); !owners.Eof(); owners.Next())
         ownerPick_->addItem(toQString(DogRules::ownerItem(owners.GetFieldText("last"),
                                                           owners.GetFieldText("first"))),
-                            wholeNumberFromText(owners.GetFieldText("owner_id")));
+                            ownerIdFromText(owners.GetFieldText("owner_id")));
     owners.First();
 }
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace vardel {
@@ -234,12 +235,19 @@ TEST_F(EntryFlowTest, ChangeOwnerAlwaysShowsThePickList)
         QApplication::processEvents();
         EXPECT_TRUE(panel->ownerPickShowing()) << press;
     }
-    // A click leaves the breed field only through the button: its question comes first, and
-    // the pick list still shows after it.
+    // Pressing the button with the mouse leaves the breed field only through the button's own
+    // move to the pick list: the press itself takes the focus nowhere, so no question can come
+    // up between press and release and swallow the click.
+    form->CancelButtonClick();
+    form->EditButtonClick();
     get<DbComboBox>("BreedComboBox")->setEditText(QStringLiteral("Brand New Breed"));
     focus("BreedComboBox");
+    activating.clear();
+    QTest::mousePress(change, Qt::LeftButton);
+    EXPECT_TRUE(focused("BreedComboBox"));
+    EXPECT_TRUE(activating.calls().empty());
     activating.answerButton('N');
-    change->click();
+    QTest::mouseRelease(change, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(activating.lastText(), " New Breed Specified - add to Breeds Database?");
     EXPECT_TRUE(panel->ownerPickShowing());
