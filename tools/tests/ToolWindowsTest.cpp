@@ -6,6 +6,7 @@
 #include "Thelpform.h"
 #include "ToolsFixture.h"
 #include "Tpopcalform.h"
+#include "WindowChecks.h"
 #include "WindowGeometry.h"
 
 #include <QCoreApplication>
@@ -25,23 +26,17 @@ struct ToolWindow {
     std::function<std::unique_ptr<QWidget>(const std::filesystem::path&, QWidget*)> make;
 };
 
+template <typename Window>
+std::unique_ptr<QWidget> makeWindow(const std::filesystem::path& folder, QWidget* parent)
+{
+    return std::make_unique<Window>(folder, parent);
+}
+
 const ToolWindow kToolWindows[] = {
-    {"Tpopcalform",
-     [](const std::filesystem::path& folder, QWidget* parent) -> std::unique_ptr<QWidget> {
-         return std::make_unique<Tpopcalform>(folder, parent);
-     }},
-    {"TCalculatorForm",
-     [](const std::filesystem::path& folder, QWidget* parent) -> std::unique_ptr<QWidget> {
-         return std::make_unique<TCalculatorForm>(folder, parent);
-     }},
-    {"TAboutBox",
-     [](const std::filesystem::path& folder, QWidget* parent) -> std::unique_ptr<QWidget> {
-         return std::make_unique<TAboutBox>(folder, parent);
-     }},
-    {"Thelpform",
-     [](const std::filesystem::path& folder, QWidget* parent) -> std::unique_ptr<QWidget> {
-         return std::make_unique<Thelpform>(folder, parent);
-     }},
+    {"Tpopcalform", makeWindow<Tpopcalform>},
+    {"TCalculatorForm", makeWindow<TCalculatorForm>},
+    {"TAboutBox", makeWindow<TAboutBox>},
+    {"Thelpform", makeWindow<Thelpform>},
 };
 
 class ToolWindowsTest : public ProgramFolderTest {
@@ -68,11 +63,7 @@ TEST_F(ToolWindowsTest, OpenCentredOnTheScreenAtTheirShownSize)
         std::unique_ptr<QWidget> window = tool.make(folder, &mainWindow);
         window->show();
         QCoreApplication::processEvents();
-        const QRect area = window->screen()->availableGeometry();
-        const QRect frame = window->frameGeometry();
-        EXPECT_EQ(frame.x(), area.x() + (area.width() - frame.width()) / 2);
-        EXPECT_EQ(frame.y(), area.y() + (area.height() - frame.height()) / 2);
-        EXPECT_TRUE(area.contains(frame));
+        EXPECT_TRUE(testing::centredWhollyOnScreen(*window));
         EXPECT_EQ(unnamedControls(*window), QStringList());
         window->hide();
     }

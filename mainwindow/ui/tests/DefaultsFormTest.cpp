@@ -2,6 +2,7 @@
 #include "ProgramSettings.h"
 #include "TDefaultsForm.h"
 #include "Tdmod.h"
+#include "WindowChecks.h"
 
 #include "DataModuleFixture.h"
 
@@ -180,10 +181,7 @@ TEST_F(DefaultsFormTest, OpensCentredOnTheScreenUnlessItWasLeftSomewhere)
     {
         TDefaultsForm form(*dmod, &mainWindow);
         form.show();
-        const QRect area = form.screen()->availableGeometry();
-        const QRect frame = form.frameGeometry();
-        EXPECT_EQ(frame.x(), area.x() + (area.width() - frame.width()) / 2);
-        EXPECT_EQ(frame.y(), area.y() + (area.height() - frame.height()) / 2);
+        EXPECT_TRUE(testing::centredWhollyOnScreen(form));
         form.move(30, 40);
         form.reject();
     }

@@ -10,6 +10,7 @@
 #include "TOwnerForm.h"
 #include "Tclassform.h"
 #include "Tjudgeform.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -36,12 +37,7 @@ TEST_P(WindowPlaceTest, OpensCentredWhollyOnTheScreenWithEveryControlNamed)
     std::unique_ptr<QWidget> window = GetParam().open(*dmod);
     window->show();
     QApplication::processEvents();
-    const QRect screen = window->screen()->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    EXPECT_TRUE(screen.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " "
-                                        << frame.width() << "x" << frame.height();
-    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
-    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+    EXPECT_TRUE(testing::centredWhollyOnScreen(*window));
     EXPECT_EQ(unnamedControls(*window).join(", ").toStdString(), "");
     window->hide();
 }

@@ -2,6 +2,7 @@
 #include "PreparationFixture.h"
 #include "RunOrderList.h"
 #include "TRunOrderForm2.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -150,11 +151,7 @@ TEST_F(RunOrderFormTest, OpensCentredWhollyOnTheScreenWithEveryControlNamed)
 {
     form->show();
     QApplication::processEvents();
-    const QRect screen = form->screen()->availableGeometry();
-    const QRect frame = form->frameGeometry();
-    EXPECT_TRUE(screen.contains(frame));
-    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
-    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+    EXPECT_TRUE(testing::centredWhollyOnScreen(*form));
     EXPECT_EQ(unnamedControls(*form).join(", ").toStdString(), "");
 }
 

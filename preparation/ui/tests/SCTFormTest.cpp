@@ -2,6 +2,7 @@
 #include "DbLineEdit.h"
 #include "PreparationFixture.h"
 #include "TSCTForm3.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -155,11 +156,7 @@ TEST_F(SCTFormTest, OpensCentredWhollyOnTheScreenWithEveryControlNamed)
     open(2, {"d1t1ag", "d2t2ag"});
     form->show();
     QApplication::processEvents();
-    const QRect screen = form->screen()->availableGeometry();
-    const QRect frame = form->frameGeometry();
-    EXPECT_TRUE(screen.contains(frame));
-    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
-    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+    EXPECT_TRUE(testing::centredWhollyOnScreen(*form));
     EXPECT_EQ(unnamedControls(*form).join(", ").toStdString(), "");
     EXPECT_EQ(form->editor("t2a31")->accessibleName(), QStringLiteral("Trial 2 Agility III Div 1"));
     EXPECT_EQ(form->editor("t1a2yds")->accessibleName(),
