@@ -52,7 +52,10 @@ void typeEntry(Tdmod& dmod, EntryMarkers& markers, int i)
     TTzDbf& entries = dmod.TzDbf1;
     markers = {};
     entries.Append();
-    registrationNumberExit(dmod, markers, "R" + std::to_string(i % 20000 + 1));
+    // A dog entered twice is added again, as "Add_Duplicate" does.
+    if (registrationNumberExit(dmod, markers, "R" + std::to_string(i % 20000 + 1)).outcome ==
+        RegExit::Duplicates)
+        fillNewEntryFromDogMaster(dmod, markers);
     if (entries.State() != DataSetState::Insert)
         return;
     entries.PutFieldBool(i % 2 ? "d1t1a1a" : "d2t1ua", true);

@@ -1,6 +1,7 @@
 #include "ProgramFolders.h"
 
 #include "DataModuleError.h"
+#include "ShowFileNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,7 +46,7 @@ ProgramFolders::ProgramFolders(fs::path programFolder) : root_(std::move(program
 
 fs::path ProgramFolders::showDataFolder(int showNumber) const
 {
-    return catData() / ("cat" + showNumberText(showNumber));
+    return catData() / showDataFolderName(showNumber);
 }
 
 fs::path ProgramFolders::folderOf(TableFolder folder, int showNumber) const

@@ -1,7 +1,6 @@
 #include "EntryLookupRules.h"
 
 #include "DerivedFields.h"
-#include "Dialogs.h"
 #include "DuplicateCheck.h"
 #include "NumberRules.h"
 #include "Tdmod.h"
@@ -46,6 +45,19 @@ std::string fiveDigits(int id)
     char text[16];
     std::snprintf(text, sizeof text, "%05d", id);
     return text;
+}
+
+// Writes the junior the juniors table is on into the entry: its id and its name as handler.
+std::string writeJuniorIntoEntry(Tdmod& dmod, const std::string& id)
+{
+    TTzDbf& juniors = dmod.Juniors;
+    std::string name = juniors.GetFieldString("jrfirst") + " " + juniors.GetFieldString("jrlast");
+    TTzDbf& entries = dmod.TzDbf1;
+    startEditing(entries);
+    if (entries.GetFieldString("juniorid") != id)
+        entries.PutFieldText("juniorid", id);
+    entries.PutFieldText("handler", name);
+    return name;
 }
 
 }  // namespace
@@ -132,8 +144,8 @@ RegExitResult registrationNumberExit(Tdmod& dmod, EntryMarkers& markers, const s
     RegExitResult result;
     std::string reg = upperCased(rightTrimmed(typed));
     if (reg.empty()) {
-        dialogs().informationBox({}, "You MUST enter a Registration Number!");
         result.outcome = RegExit::Blank;
+        result.message = Message{{}, 0, "You MUST enter a Registration Number!", {}, true};
         return result;
     }
     TTzDbf& entries = dmod.TzDbf1;
@@ -148,22 +160,33 @@ RegExitResult registrationNumberExit(Tdmod& dmod, EntryMarkers& markers, const s
             result.outcome = RegExit::NewDog;
             return result;
         }
-        if (checkDuplicate(entries, reg).movedToExisting) {
-            result.outcome = RegExit::MovedToExisting;
+        result.duplicates = entriesWithRegistration(entries, reg);
+        if (!result.duplicates.empty()) {
+            result.outcome = RegExit::Duplicates;
             return result;
         }
-        result.divisionItem = fillFromDogMaster(dmod);
-        result.breed = dogs.GetFieldString("breed");
-        markers.newDog = false;
-        showOwnerOfEntry(dmod, markers);
-        result.outcome = RegExit::FilledFromMaster;
-        return result;
+        return fillNewEntryFromDogMaster(dmod, markers);
     }
     if (reg == upperCased(rightTrimmed(markers.reg)))
         return result;
     markers.masterUpdate = true;
     markers.newDog = markers.reg.empty() || !dogs.Find(paddedTo(upperCased(markers.reg), 10));
     result.outcome = RegExit::Changed;
+    return result;
+}
+
+RegExitResult fillNewEntryFromDogMaster(Tdmod& dmod, EntryMarkers& markers)
+{
+    RegExitResult result;
+    TTzDbf& dogs = dmod.Dogs;
+    dogs.SetOrderToTag("REGNUM");
+    if (!dogs.Find(paddedTo(upperCased(rightTrimmed(dmod.TzDbf1.GetFieldString("reg"))), 10)))
+        return result;
+    result.divisionItem = fillFromDogMaster(dmod);
+    result.breed = dogs.GetFieldString("breed");
+    markers.newDog = false;
+    showOwnerOfEntry(dmod, markers);
+    result.outcome = RegExit::FilledFromMaster;
     return result;
 }
 
@@ -230,54 +253,58 @@ BreedExitResult breedExit(Tdmod& dmod, EntryMarkers& markers, const std::string&
     TTzDbf& breeds = dmod.Breeds;
     breeds.SetOrderToTag("BREEDNAME");
     bool found = breeds.Find(upper) && upperCased(breeds.GetFieldString("breed_name")) == upper;
-    if (found)
-        return result;
-    if (dialogs().messageDialog({}, '?', " New Breed Specified - add to Breeds Database?",
-                                "Yes No") != 'Y')
-        return result;
-    breeds.Append();
-    breeds.PutFieldText("breed_name", text);
-    result.giant = dialogs().messageDialog({}, '?', "Is this a GIANT breed?", "Yes No") == 'Y';
-    breeds.PutFieldBool("gaint", result.giant);
-    breeds.Post();
-    entries.PutFieldBool("giant", result.giant);
-    result.added = true;
+    result.unknown = !found;
     return result;
 }
 
-std::string juniorExit(Tdmod& dmod, const std::string& id, const JuniorNameWindow& window)
+void addBreed(Tdmod& dmod, const std::string& typed, bool giant)
 {
+    TTzDbf& breeds = dmod.Breeds;
+    breeds.Append();
+    breeds.PutFieldText("breed_name", rightTrimmed(typed));
+    breeds.PutFieldBool("gaint", giant);
+    breeds.Post();
+    startEditing(dmod.TzDbf1);
+    dmod.TzDbf1.PutFieldBool("giant", giant);
+}
+
+JuniorExitResult juniorExit(Tdmod& dmod, const std::string& id)
+{
+    JuniorExitResult result;
     std::string jr = rightTrimmed(id);
     if (jr.empty())
-        return {};
+        return result;
     dmod.openJuniors();
     TTzDbf& juniors = dmod.Juniors;
     juniors.SetOrderToTag("JRNUM");
-    bool found = juniors.Find(paddedTo(jr, 11));
-    if (!found) {
+    if (!juniors.Find(paddedTo(jr, 11))) {
+        // A new junior: its record is begun with the id, for the junior name window.
         juniors.Append();
         juniors.PutFieldText("jrnum", jr);
-        bool ok = window();
-        if (editing(juniors)) {  // the window may have stored or dropped it itself
-            if (ok)
-                juniors.Post();
-            else
-                juniors.Cancel();
-        }
-        // The id may have been corrected in the window: the stored junior's id is the one used.
-        if (ok && juniors.RecordCount() > 0 && !juniors.Eof())
-            jr = rightTrimmed(juniors.GetFieldString("jrnum"));
-        found = ok && !jr.empty() && juniors.Find(paddedTo(jr, 11));
+        result.needsNameWindow = true;
+        return result;
     }
-    if (!found)
+    result.name = writeJuniorIntoEntry(dmod, jr);
+    return result;
+}
+
+std::string afterJuniorNameWindow(Tdmod& dmod, bool accepted)
+{
+    TTzDbf& juniors = dmod.Juniors;
+    if (editing(juniors)) {  // the window may have stored or dropped it itself
+        if (accepted)
+            juniors.Post();
+        else
+            juniors.Cancel();
+    }
+    if (!accepted || juniors.RecordCount() == 0 || juniors.Eof())
         return {};
-    std::string name = juniors.GetFieldString("jrfirst") + " " + juniors.GetFieldString("jrlast");
-    TTzDbf& entries = dmod.TzDbf1;
-    startEditing(entries);
-    if (entries.GetFieldString("juniorid") != jr)
-        entries.PutFieldText("juniorid", jr);
-    entries.PutFieldText("handler", name);
-    return name;
+    // The id may have been corrected in the window: the stored junior's id is the one used.
+    std::string jr = rightTrimmed(juniors.GetFieldString("jrnum"));
+    juniors.SetOrderToTag("JRNUM");
+    if (jr.empty() || !juniors.Find(paddedTo(jr, 11)))
+        return {};
+    return writeJuniorIntoEntry(dmod, jr);
 }
 
 void stateExit(Tdmod& dmod, const std::string& typed)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "EntryMarkers.h"
+#include "Message.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,17 +32,24 @@ void rememberEntry(Tdmod& dmod, EntryMarkers& markers);
 // The height division item (1 to 3) of an `ht_div` text; 0 for blank or anything else.
 int heightDivisionItem(const std::string& division);
 
-enum class RegExit { Blank, NewDog, MovedToExisting, FilledFromMaster, Changed, Unchanged };
+enum class RegExit { Blank, NewDog, Duplicates, FilledFromMaster, Changed, Unchanged };
 struct RegExitResult {
     RegExit outcome = RegExit::Unchanged;
     int divisionItem = -1;  // the division to select after filling from the master, else -1
     std::string breed;
+    Message message;                   // Blank: what to show
+    std::vector<uint32_t> duplicates;  // Duplicates: the show's entries of that dog
 };
 // Leaving the registration number field with `typed`: blank is refused with a message; a new
-// entry is looked up in the dog master (duplicate check, then filled from the master); an
-// existing entry whose number changed marks the dog master for update. The number is stored
-// upper-cased and right-trimmed.
+// entry is looked up in the dog master and, when the show has no entry of the dog yet, filled
+// from it; with entries of the dog (Duplicates) the window asks about each (kDuplicateQuestion)
+// and either goes to one (goToExistingEntry) or goes on (fillNewEntryFromDogMaster). An existing
+// entry whose number changed marks the dog master for update. The number is stored upper-cased
+// and right-trimmed.
 RegExitResult registrationNumberExit(Tdmod& dmod, EntryMarkers& markers, const std::string& typed);
+
+// Fills the new entry from the dog master row of its registration number.
+RegExitResult fillNewEntryFromDogMaster(Tdmod& dmod, EntryMarkers& markers);
 
 // Copies the dog master row the dog table is on into the entry; returns the division item.
 int fillFromDogMaster(Tdmod& dmod);
@@ -60,17 +69,29 @@ bool ownerInfoChange(Tdmod& dmod, EntryMarkers& markers, const OwnerEditWindow& 
 
 struct BreedExitResult {
     bool changed = false;
-    bool added = false;
-    bool giant = false;
+    bool unknown = false;  // not in the breed table: ask kNewBreedQuestion, then kGiantQuestion
 };
-// Leaving the breed field: a breed missing from the breed table may be added (as typed).
+inline const Message kNewBreedQuestion{
+    {}, '?', " New Breed Specified - add to Breeds Database?", "Yes No"};
+inline const Message kGiantQuestion{{}, '?', "Is this a GIANT breed?", "Yes No"};
+// Leaving the breed field: stores the breed typed and says whether the breed table lacks it.
 BreedExitResult breedExit(Tdmod& dmod, EntryMarkers& markers, const std::string& typed);
+// Adds the breed as typed to the breed table with its giant flag, and the flag to the entry.
+void addBreed(Tdmod& dmod, const std::string& typed, bool giant);
 
 // Shows the junior name window on the new junior record; true on OK.
 using JuniorNameWindow = std::function<bool()>;
-// Leaving the junior handler id: writes the junior's name to the entry's `handler`; returns it
-// (empty when the id is blank or the new junior was cancelled).
-std::string juniorExit(Tdmod& dmod, const std::string& id, const JuniorNameWindow& window);
+struct JuniorExitResult {
+    std::string name;              // written to the entry's `handler`; empty when none
+    bool needsNameWindow = false;  // a new junior's record is begun: show the name window
+};
+// Leaving the junior handler id: a known junior's name goes to the entry's `handler`; an unknown
+// id begins a new junior record for the junior name window, after which the window calls
+// afterJuniorNameWindow.
+JuniorExitResult juniorExit(Tdmod& dmod, const std::string& id);
+// Stores (on OK) or drops the new junior and writes the stored junior into the entry: its id,
+// which the window may have corrected, and its name. Returns the name, empty when cancelled.
+std::string afterJuniorNameWindow(Tdmod& dmod, bool accepted);
 
 // Leaving the state field: a state shorter than 3 characters is stored upper-cased.
 void stateExit(Tdmod& dmod, const std::string& typed);

@@ -3,7 +3,6 @@
 #include "ArmbandRules.h"
 #include "ClassCodes.h"
 #include "DerivedFields.h"
-#include "Dialogs.h"
 #include "Tdmod.h"
 #include "TextRules.h"
 
@@ -90,6 +89,7 @@ EntrySaveResult saveEntry(Tdmod& dmod, EntryMarkers& markers, int heightDivision
     EntrySaveResult result;
     if (rightTrimmed(entries.GetFieldString("reg")).empty()) {
         result.refusal = "You MUST enter a Registration Number!";
+        result.messages.push_back(Message{{}, 0, result.refusal, {}, true});
         return result;
     }
     // The posts below move the cursor, and a panel following the table re-reads its markers.
@@ -126,10 +126,10 @@ EntrySaveResult saveEntry(Tdmod& dmod, EntryMarkers& markers, int heightDivision
     result.counts = countEntries(entries);
 
     if (!result.heightMessage.empty())
-        dialogs().messageDialog({}, 'I', result.heightMessage, {});
+        result.messages.push_back(Message{{}, 'I', result.heightMessage, {}, false});
     result.warning = jumpHeightWarning(entries, heightDivisionItem);
     if (!result.warning.empty()) {
-        dialogs().informationBox({}, result.warning);
+        result.messages.push_back(Message{{}, 0, result.warning, {}, true});
         result.focus = SaveFocus::Warning;
     } else {
         result.focus = result.wasNew ? SaveFocus::Add : SaveFocus::Find;

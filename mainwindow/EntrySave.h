@@ -2,8 +2,10 @@
 
 #include "EntryCounts.h"
 #include "EntryMarkers.h"
+#include "Message.h"
 
 #include <string>
+#include <vector>
 
 namespace vardel {
 
@@ -22,6 +24,9 @@ struct EntrySaveResult {
     std::string warning;        // the first jump height warning, empty when none
     SaveFocus focus = SaveFocus::Find;
     EntryCounts counts;
+    // What the window shows after the save, in this order: the refusal, or the height check's
+    // message and the warning. None of them undoes a save.
+    std::vector<Message> messages;
 };
 
 // The jump height warnings, first match only; empty when none applies. `heightDivisionItem` is

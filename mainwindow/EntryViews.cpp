@@ -2,7 +2,6 @@
 
 #include "ArmbandRules.h"
 #include "DerivedFields.h"
-#include "Dialogs.h"
 #include "TTzDbf.h"
 #include "TextRules.h"
 
@@ -70,21 +69,28 @@ bool recordNumberOf(const std::string& text, long long& number, std::string& err
 
 }  // namespace
 
-FindResult findEntry(TTzDbf& entries, const std::string& remembered)
+FindQuestion findQuestion(TTzDbf& entries, const std::string& remembered)
+{
+    FindQuestion question;
+    const EntryOrder& order = entryOrderOfTag(entries.CurrentTag());
+    if (order.findLabel.empty()) {
+        question.refusal = Message{{}, 'I', "Sorry, can't find by Height", {}};
+        return question;
+    }
+    question.prompt = "Enter " + order.findLabel + " to find: ";
+    question.offered = paddedTo(remembered, 20);
+    return question;
+}
+
+FindResult findAnswer(TTzDbf& entries, const FindQuestion& question, const std::string& remembered,
+                      const std::string& typed)
 {
     FindResult result;
     result.remembered = remembered;
-    const EntryOrder& order = entryOrderOfTag(entries.CurrentTag());
-    if (order.findLabel.empty()) {
-        dialogs().messageDialog({}, 'I', "Sorry, can't find by Height", {});
-        return result;
-    }
-    const std::string offered = paddedTo(remembered, 20);
-    std::string typed =
-        dialogs().inputBox("Find Record", "Enter " + order.findLabel + " to find: ", offered);
-    if (typed == offered && remembered.empty())
+    if (question.refusal || (typed == question.offered && remembered.empty()))
         return result;
     result.asked = true;
+    const EntryOrder& order = entryOrderOfTag(entries.CurrentTag());
     uint32_t before = entries.RecNo();
     uint32_t count = entries.RecordCount();
     std::string answer = upperCased(rightTrimmed(typed));
@@ -93,10 +99,10 @@ FindResult findEntry(TTzDbf& entries, const std::string& remembered)
         long long number = 0;
         std::string error;
         if (!recordNumberOf(answer, number, error)) {
-            dialogs().messageDialog({}, 0, error + ";;     Try again.", {});
+            result.message = Message{{}, 0, error + ";;     Try again.", {}};
         } else if (number > static_cast<long long>(count)) {
-            dialogs().messageDialog({}, 'I',
-                                    "Database only has " + std::to_string(count) + " Records", {});
+            result.message =
+                Message{{}, 'I', "Database only has " + std::to_string(count) + " Records", {}};
         } else if (number > 0) {
             entries.Go(static_cast<uint32_t>(number));
             result.moved = true;
@@ -109,7 +115,7 @@ FindResult findEntry(TTzDbf& entries, const std::string& remembered)
     }
     if (before > 0 && before <= count)
         entries.Go(before);
-    dialogs().messageDialog({}, 'I', "Could not find " + order.findLabel + " " + answer, {});
+    result.message = Message{{}, 'I', "Could not find " + order.findLabel + " " + answer, {}};
     return result;
 }
 
@@ -136,16 +142,10 @@ int recalcSortKeys(TTzDbf& entries)
     return visited;
 }
 
-bool packEntries(TTzDbf& entries)
+void packEntries(TTzDbf& entries)
 {
-    char answer = dialogs().messageDialog(
-        {}, '?',
-        "Packing the database will permanently remove;all the records marked as \"Deleted\".;Are "
-        "you sure that is what you want?",
-        "Cancel Pack");
-    bool packed = answer == 'P' && entries.Pack();
+    entries.Pack();
     entries.First();
-    return packed;
 }
 
 std::string hideDeletesCaption(const TTzDbf& entries)

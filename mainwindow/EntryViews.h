@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Message.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,22 +27,34 @@ std::string gridOrderStatus(const std::string& tag);
 // Selects the order; returns its status text.
 std::string selectEntryOrder(TTzDbf& entries, const EntryOrder& order);
 
+// The input box of Find in the current order, or its refusal for the height orders.
+struct FindQuestion {
+    std::optional<Message> refusal;
+    std::string caption = "Find Record";
+    std::string prompt;   // "Enter " + the order's label + " to find: "
+    std::string offered;  // the remembered text padded to 20
+};
+FindQuestion findQuestion(TTzDbf& entries, const std::string& remembered);
+
 struct FindResult {
     bool asked = false;  // false when refused or cancelled
     bool moved = false;
-    std::string remembered;  // the search text to offer next time
+    std::string remembered;          // the search text to offer next time
+    std::optional<Message> message;  // what went wrong, to show
 };
-// Find by the current order: asks for the text (offered padded to 20), seeks it and reports a
-// failure, returning to the record shown before. `remembered` is the last search text.
-FindResult findEntry(TTzDbf& entries, const std::string& remembered);
+// Seeks what was typed in the Find box (`typed` the offered text with nothing remembered is a
+// cancel): a record number in input order, else a partial key of the current order. A failed
+// search returns to the record shown before.
+FindResult findAnswer(TTzDbf& entries, const FindQuestion& question, const std::string& remembered,
+                      const std::string& typed);
 
 // Fresh jump sort keys for every entry, and the "V" of every veteran's armband. Visits each
 // record once in record-number order (writing keys moves records in a height order) and leaves
 // the table on the first entry of the current order. Returns the number of entries visited.
 int recalcSortKeys(TTzDbf& entries);
 
-// Asks and packs the entry table; always ends on the first entry. Returns true when packed.
-bool packEntries(TTzDbf& entries);
+// Packs the entry table (after kPackQuestion) and goes to the first entry.
+void packEntries(TTzDbf& entries);
 
 // Toggles hiding of deleted entries; returns the menu item's new caption.
 std::string toggleHideDeletes(TTzDbf& entries);

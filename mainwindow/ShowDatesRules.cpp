@@ -3,6 +3,7 @@
 #include "FieldScan.h"
 #include "NumberRules.h"
 #include "ProgramFolders.h"
+#include "ShowFileNames.h"
 #include "Tdmod.h"
 #include "TextRules.h"
 
@@ -117,7 +118,7 @@ bool showNumberInUse(Tdmod& dmod, int showNumber)
     if (std::filesystem::exists(folders.showDataFolder(showNumber)))
         return true;
     std::error_code error;
-    std::string prefix = "QRB-" + showNumberText(showNumber) + "-";
+    const std::string prefix = showFileNamePrefix(showNumber);
     for (const auto& entry : std::filesystem::directory_iterator(folders.shows(), error)) {
         if (entry.path().filename().string().rfind(prefix, 0) == 0)
             return true;

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "ShowFileNames.h"
+
 #include <filesystem>
-#include <string>
 
 namespace vardel {
 
 class Tdmod;
-
-// "QRB-" + the show number in five digits + "-" + the date text with every "/" made "-" + ".dbf".
-std::string showFileName(int showNumber, const std::string& dateText);
-
-// The show number of a show file name: its first four characters dropped, the text up to the
-// next "-" read as a whole number (0 when there is none).
-int showNumberFromFileName(const std::string& fileName);
 
 enum class ShowFileVersion { Current, Previous, Unreadable };
 

@@ -1,7 +1,6 @@
 #include "RunningOrder.h"
 
 #include "ClassLookups.h"
-#include "Dialogs.h"
 #include "FieldScan.h"
 #include "NumberRules.h"
 #include "ShowOfferings.h"
@@ -263,24 +262,30 @@ std::optional<std::string> runOrderProblem(Tdmod& dmod)
     return std::nullopt;
 }
 
-int chooseRunOrderShow(Tdmod& dmod, int currentShow)
+RunOrderShowChoice runOrderShow(Tdmod& dmod, int currentShow)
 {
-    if (currentShow > 0) {
-        // An open show whose show dates row is gone has nothing to offer the window.
-        if (positionOnShow(dmod, currentShow))
-            return currentShow;
-        dialogs().messageDialog("", '!', kShowNotDefinedMessage, "");
-        return 0;
+    RunOrderShowChoice choice;
+    if (currentShow <= 0) {
+        choice.askNumber = true;
+        return choice;
     }
-    Dialogs::TextAnswer answer = dialogs().messageDialogWithText(
-        "Which Show", '?', "Enter the Show Number:", "&OK &Cancel", "");
-    if (answer.button != 'O')
-        return 0;
-    int number = wholeNumberFromText(answer.text);
+    // An open show whose show dates row is gone has nothing to offer the window.
+    if (positionOnShow(dmod, currentShow))
+        choice.show = currentShow;
+    else
+        choice.refusal = kShowNotDefined;
+    return choice;
+}
+
+RunOrderShowChoice runOrderShowTyped(Tdmod& dmod, const std::string& typed)
+{
+    RunOrderShowChoice choice;
+    const int number = wholeNumberFromText(typed);
     if (number > 0 && positionOnShow(dmod, number))
-        return number;
-    dialogs().messageDialog("", '!', kShowNotDefinedMessage, "");
-    return 0;
+        choice.show = number;
+    else
+        choice.refusal = kShowNotDefined;
+    return choice;
 }
 
 }  // namespace vardel

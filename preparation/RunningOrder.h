@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Message.h"
 #include "RunOrderLists.h"
 
 #include <optional>
@@ -43,12 +44,21 @@ void saveRunOrderDay(Tdmod& dmod, int showNumber, char day, const DayLists& list
 // The message that stops work needing a complete running order of the open show, or nothing.
 std::optional<std::string> runOrderProblem(Tdmod& dmod);
 
-inline constexpr const char* kShowNotDefinedMessage =
-    "That Show hasn't been defined - check the number";
+// Said when the show asked for has no show dates row.
+inline const Message kShowNotDefined{
+    {}, '!', "That Show hasn't been defined - check the number", {}};
+// Asked when no show is open; its one-line text box takes the show number.
+inline const Message kWhichShowQuestion{"Which Show", '?', "Enter the Show Number:", "&OK &Cancel"};
 
-// Tasks / "Define Running Order": the open show's number, or when none is open the number the
-// secretary types; 0 when cancelled or when the show is not in the show dates table (then the
-// secretary is told so).
-int chooseRunOrderShow(Tdmod& dmod, int currentShow);
+// Tasks / "Define Running Order": the show the running order window is for.
+struct RunOrderShowChoice {
+    int show = 0;                    // 0: no window
+    bool askNumber = false;          // no show open: ask kWhichShowQuestion, then runOrderShowTyped
+    std::optional<Message> refusal;  // kShowNotDefined, to show
+};
+// The open show (`currentShow`, 0 when none is open), refused when its show dates row is gone.
+RunOrderShowChoice runOrderShow(Tdmod& dmod, int currentShow);
+// The show number typed in the question's box, refused when the show dates table lacks it.
+RunOrderShowChoice runOrderShowTyped(Tdmod& dmod, const std::string& typed);
 
 }  // namespace vardel

@@ -1,7 +1,7 @@
 #include "ProgramSettings.h"
 #include "DataModuleTestSupport.h"
 #include "Preferences.h"
-#include "WindowGeometry.h"
+#include "WindowRect.h"
 
 #include <functional>
 
@@ -217,21 +217,21 @@ TEST_F(ProgramSettingsTest, PreferencesLoadWithTheMainWindowsDefaults)
     EXPECT_TRUE(preferences.useCallName);
 }
 
-TEST_F(ProgramSettingsTest, WindowGeometryRoundTrip)
+TEST_F(ProgramSettingsTest, WindowRectRoundTrip)
 {
     ProgramSettings settings(root);
-    EXPECT_EQ(readWindowGeometry(settings, "TMainForm"), WindowGeometry{});
-    EXPECT_TRUE(readWindowGeometry(settings, "TMainForm").centred());
+    EXPECT_EQ(readWindowPlace(settings.file(), "TMainForm"), WindowRect{});
+    EXPECT_TRUE(readWindowPlace(settings.file(), "TMainForm").centred());
 
     const std::uint64_t rewrites = SettingsFile::rewrites();
-    writeWindowGeometry(settings, "TMainForm", WindowGeometry{10, 20, 300, 400});
-    writeWindowGeometry(settings, "TShowDatesForm", WindowGeometry{-1, 5, 6, 7});
+    writeWindowPlace(settings.file(), "TMainForm", WindowRect{10, 20, 300, 400});
+    writeWindowPlace(settings.file(), "TShowDatesForm", WindowRect{-1, 5, 6, 7});
     EXPECT_EQ(SettingsFile::rewrites(), rewrites + 2);  // one rewrite per window, not per key
-    EXPECT_EQ(readWindowGeometry(settings, "TMainForm"), (WindowGeometry{10, 20, 300, 400}));
+    EXPECT_EQ(readWindowPlace(settings.file(), "TMainForm"), (WindowRect{10, 20, 300, 400}));
     EXPECT_EQ(settings.file().ReadInteger("TMainForm", "Width", 0), 400);
     EXPECT_EQ(settings.file().ReadInteger("TShowDatesForm", "Left", 0), 5);
     // A centred window keeps its other values in the file but they are not used.
-    EXPECT_EQ(readWindowGeometry(settings, "TShowDatesForm"), WindowGeometry{});
+    EXPECT_EQ(readWindowPlace(settings.file(), "TShowDatesForm"), WindowRect{});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ArmbandRules.h"
+#include "DuplicateCheck.h"
 #include "EntryCounts.h"
 #include "EntryLookupRules.h"
 #include "EntrySave.h"
@@ -80,8 +81,7 @@ TEST_F(EntryRulesTest, AutomaticArmbandAfterPackNeverRepeatsOneInUse)
     dmod->TzDbf1.SetOrderToTag("");
     dmod->TzDbf1.Go(1);
     dmod->TzDbf1.ToggleDeleted();
-    scripted.answerButton('P');
-    ASSERT_TRUE(packEntries(dmod->TzDbf1));
+    packEntries(dmod->TzDbf1);
     ASSERT_EQ(dmod->TzDbf1.RecordCount(), 2u);  // armbands 102 and 103 at records 1 and 2
     EXPECT_EQ(typeEntry("R4", {{"ht", "12"}}, 1).armband, "104");
     EXPECT_EQ(typeEntry("R5", {{"ht", "12"}, {"veteran", "T"}}, 1).armband, "105V");
@@ -122,7 +122,6 @@ TEST_F(EntryRulesTest, WarningsHeightCheckAndFocusAfterTheEntryIsStored)
     };
     int reg = 0;
     for (const Case& c : cases) {
-        scripted.clear();
         EntrySaveResult result = typeEntry("W" + std::to_string(++reg), c.fields, c.division);
         EXPECT_EQ(result.warning, c.warning);
         EXPECT_EQ(result.focus, c.focus);
@@ -130,14 +129,15 @@ TEST_F(EntryRulesTest, WarningsHeightCheckAndFocusAfterTheEntryIsStored)
         EXPECT_EQ(dmod->TzDbf1.GetFieldString("ht_div"),
                   c.division ? std::to_string(c.division) : "0");
         if (!c.warning.empty()) {
-            EXPECT_EQ(scripted.lastText(), c.warning);
+            ASSERT_FALSE(result.messages.empty());  // after the height check's, when it speaks
+            EXPECT_EQ(result.messages.back(), (Message{{}, 0, c.warning, {}, true}));
         }
     }
     EXPECT_EQ(dmod->TzDbf1.RecordCount(), 5u);
     // A 30-inch dog in division 1 is stored, then the height check speaks.
-    scripted.clear();
     EntrySaveResult bad = typeEntry("H1", {{"ht", "30"}}, 1);
     EXPECT_NE(bad.heightMessage.find("NOT correct"), std::string::npos);
+    EXPECT_EQ(bad.messages.front(), (Message{{}, 'I', bad.heightMessage, {}, false}));
     EXPECT_EQ(dmod->TzDbf1.RecordCount(), 6u);
     // A height that is not a number counts as 0 and is accepted.
     EXPECT_TRUE(typeEntry("H2", {{"ht", "ab"}}, 2).heightMessage.empty());
@@ -186,25 +186,19 @@ TEST_F(EntryRulesTest, RealisticShowThroughTheLookups)
     EXPECT_TRUE(created);
     EXPECT_EQ(handedName, "Jones, Bob, Jr");
     EXPECT_EQ(entries.GetFieldString("owner_id"), "00008");
-    scripted.answerButton('Y');
-    scripted.answerButton('Y');
     BreedExitResult breed = breedExit(*dmod, markers, "Mountain dog");
-    EXPECT_TRUE(breed.added);
-    EXPECT_TRUE(breed.giant);
+    EXPECT_TRUE(breed.unknown);
+    addBreed(*dmod, "Mountain dog", true);
     EXPECT_TRUE(entries.GetFieldBool("giant"));
     EXPECT_EQ(breedPickList(*dmod), (std::vector<std::string>{"BORDER COLLIE", "Mountain dog"}));
-    // The same breed in other case is found, nothing is asked.
-    scripted.clear();
+    // The same breed in other case is found: nothing to ask.
     markers.breed.clear();
-    EXPECT_FALSE(breedExit(*dmod, markers, "border collie").added);
-    EXPECT_TRUE(scripted.calls().empty());
+    EXPECT_FALSE(breedExit(*dmod, markers, "border collie").unknown);
     entries.PutFieldText("breed", "Mountain dog");
-    std::string junior = juniorExit(*dmod, "J123", [&] {
-        dmod->Juniors.PutFieldText("jrfirst", "Kim");
-        dmod->Juniors.PutFieldText("jrlast", "Lee");
-        return true;
-    });
-    EXPECT_EQ(junior, "Kim Lee");
+    ASSERT_TRUE(juniorExit(*dmod, "J123").needsNameWindow);
+    dmod->Juniors.PutFieldText("jrfirst", "Kim");  // typed in the junior name window
+    dmod->Juniors.PutFieldText("jrlast", "Lee");
+    EXPECT_EQ(afterJuniorNameWindow(*dmod, true), "Kim Lee");
     entries.PutFieldText("d1t1ua", "T");
     entries.PutFieldText("veteran", "T");
     saveEntry(*dmod, markers, 1);
@@ -217,18 +211,21 @@ TEST_F(EntryRulesTest, RealisticShowThroughTheLookups)
     EXPECT_EQ(dmod->Dogs.GetFieldString("ht_div"), "1");
     EXPECT_EQ(dmod->Dogs.RecordCount(), 2u);
 
-    // A duplicate: Edit_Record abandons the new entry and goes to the first one.
+    // A duplicate: the entries of the dog come back for the window to ask about; going to one
+    // abandons the new entry.
     entries.Append();
     markers = {};
-    scripted.answerButton('E');
-    EXPECT_EQ(registrationNumberExit(*dmod, markers, "LP500-1").outcome, RegExit::MovedToExisting);
+    RegExitResult duplicate = registrationNumberExit(*dmod, markers, "lp500-1");
+    EXPECT_EQ(duplicate.outcome, RegExit::Duplicates);
+    EXPECT_EQ(duplicate.duplicates, std::vector<uint32_t>{1});
+    goToExistingEntry(entries, duplicate.duplicates.front());
     EXPECT_EQ(entries.State(), DataSetState::Browse);
     EXPECT_EQ(entries.RecNo(), 1u);
     EXPECT_EQ(entries.RecordCount(), 2u);
-    // Add_Duplicate keeps the new one.
+    // Adding the duplicate fills the new one from the dog master.
     entries.Append();
-    scripted.answerButton('A');
-    EXPECT_EQ(registrationNumberExit(*dmod, markers, "LP500-1").outcome, RegExit::FilledFromMaster);
+    ASSERT_EQ(registrationNumberExit(*dmod, markers, "LP500-1").outcome, RegExit::Duplicates);
+    EXPECT_EQ(fillNewEntryFromDogMaster(*dmod, markers).outcome, RegExit::FilledFromMaster);
     saveEntry(*dmod, markers, 2);
     EXPECT_EQ(entries.RecordCount(), 3u);
 
@@ -277,18 +274,16 @@ TEST_F(EntryRulesTest, JuniorIdCorrectedInTheNameWindowIsTheOneKept)
     TTzDbf& entries = dmod->TzDbf1;
     entries.Append();
     entries.PutFieldText("juniorid", "J12");
-    std::string name = juniorExit(*dmod, "J12", [&] {
-        dmod->Juniors.PutFieldText("jrnum", "J123");
-        dmod->Juniors.PutFieldText("jrfirst", "Kim");
-        dmod->Juniors.PutFieldText("jrlast", "Lee");
-        return true;
-    });
-    EXPECT_EQ(name, "Kim Lee");
+    ASSERT_TRUE(juniorExit(*dmod, "J12").needsNameWindow);
+    dmod->Juniors.PutFieldText("jrnum", "J123");  // corrected in the junior name window
+    dmod->Juniors.PutFieldText("jrfirst", "Kim");
+    dmod->Juniors.PutFieldText("jrlast", "Lee");
+    EXPECT_EQ(afterJuniorNameWindow(*dmod, true), "Kim Lee");
     EXPECT_EQ(entries.GetFieldString("juniorid"), "J123");
     EXPECT_EQ(entries.GetFieldString("handler"), "Kim Lee");
     // Known now under the corrected id, without the window.
     entries.PutFieldText("handler", "");
-    EXPECT_EQ(juniorExit(*dmod, "J123", [] { return false; }), "Kim Lee");
+    EXPECT_EQ(juniorExit(*dmod, "J123").name, "Kim Lee");
 }
 
 TEST_F(EntryRulesTest, OwnersAboveTheShortIntegerRangeArePickedByTheirOwnId)
@@ -306,8 +301,10 @@ TEST_F(EntryRulesTest, OwnersAboveTheShortIntegerRangeArePickedByTheirOwnId)
 TEST_F(EntryRulesTest, BlankRegistrationNumberIsRefusedAndTheEntryKept)
 {
     dmod->TzDbf1.Append();
-    EXPECT_EQ(registrationNumberExit(*dmod, markers, "   ").outcome, RegExit::Blank);
-    EXPECT_EQ(scripted.lastText(), "You MUST enter a Registration Number!");
+    RegExitResult blank = registrationNumberExit(*dmod, markers, "   ");
+    EXPECT_EQ(blank.outcome, RegExit::Blank);
+    EXPECT_EQ(blank.message.text, "You MUST enter a Registration Number!");
+    EXPECT_TRUE(blank.message.informationBox);
     EXPECT_EQ(dmod->TzDbf1.State(), DataSetState::Insert);
 }
 
@@ -348,35 +345,33 @@ protected:
 TEST_F(EntryViewsTest, FindByOrderAndByRecordNumber)
 {
     TTzDbf& entries = dmod->TzDbf1;
-    scripted.answerText("smi");
-    EXPECT_TRUE(findEntry(entries, "").moved);
+    auto find = [&](const std::string& remembered, const std::string& typed) {
+        return findAnswer(entries, findQuestion(entries, remembered), remembered, typed);
+    };
+    FindQuestion question = findQuestion(entries, "");
+    EXPECT_EQ(question.prompt, "Enter Last Name to find: ");
+    EXPECT_EQ(question.offered, std::string(20, ' '));
+    EXPECT_TRUE(find("", "smi").moved);
     EXPECT_EQ(entries.GetFieldString("last"), "Smith");
-    EXPECT_EQ(scripted.calls().back().text, "Enter Last Name to find: ");
 
     uint32_t before = entries.RecNo();
-    scripted.answerText("zz");
-    FindResult missing = findEntry(entries, "SMI");
+    FindResult missing = find("SMI", "zz");
     EXPECT_FALSE(missing.moved);
     EXPECT_EQ(missing.remembered, "ZZ");
     EXPECT_EQ(entries.RecNo(), before);
-    EXPECT_EQ(scripted.lastText(), "Could not find Last Name ZZ");
+    EXPECT_EQ(missing.message->text, "Could not find Last Name ZZ");
 
     selectEntryOrder(entries, entryOrderOfTag(""));
-    scripted.answerText("9999");
-    findEntry(entries, "");
-    EXPECT_EQ(scripted.lastText(), "Database only has 20 Records");
-    scripted.answerText("0");
-    EXPECT_FALSE(findEntry(entries, "").moved);
-    scripted.answerText("x1");
-    findEntry(entries, "");
-    EXPECT_NE(scripted.lastText().find(";;     Try again."), std::string::npos);
-    scripted.answerText("7");
-    EXPECT_TRUE(findEntry(entries, "").moved);
+    EXPECT_EQ(find("", "9999").message->text, "Database only has 20 Records");
+    EXPECT_FALSE(find("", "0").moved);
+    EXPECT_NE(find("", "x1").message->text.find(";;     Try again."), std::string::npos);
+    EXPECT_TRUE(find("", "7").moved);
     EXPECT_EQ(entries.RecNo(), 7u);
+    // Cancelling the box gives back the offered text: nothing remembered, nothing sought.
+    EXPECT_FALSE(find("", std::string(20, ' ')).asked);
 
     EXPECT_EQ(selectEntryOrder(entries, entryOrders()[4]), "Current Index is Ascending Heights");
-    findEntry(entries, "");
-    EXPECT_EQ(scripted.lastText(), "Sorry, can't find by Height");
+    EXPECT_EQ(findQuestion(entries, "").refusal->text, "Sorry, can't find by Height");
 }
 
 TEST_F(EntryViewsTest, RecalcVisitsEveryEntryOnceInAHeightOrder)
@@ -396,7 +391,7 @@ TEST_F(EntryViewsTest, RecalcVisitsEveryEntryOnceInAHeightOrder)
     EXPECT_EQ(entries.GetFieldString("arm"), "101V");
 }
 
-TEST_F(EntryViewsTest, PackRemovesDeletedAndCancelKeepsThem)
+TEST_F(EntryViewsTest, PackRemovesDeletedEntriesAndGoesToTheFirst)
 {
     TTzDbf& entries = dmod->TzDbf1;
     selectEntryOrder(entries, entryOrderOfTag(""));
@@ -404,13 +399,9 @@ TEST_F(EntryViewsTest, PackRemovesDeletedAndCancelKeepsThem)
         entries.Go(n);
         entries.ToggleDeleted();
     }
-    scripted.answerButton('C');
-    EXPECT_FALSE(packEntries(entries));
-    EXPECT_EQ(entries.RecordCount(), 20u);
     EXPECT_EQ(toggleHideDeletes(entries), "Show Deletes");
     EXPECT_EQ(toggleHideDeletes(entries), "Hide Deletes");
-    scripted.answerButton('P');
-    EXPECT_TRUE(packEntries(entries));
+    packEntries(entries);
     EXPECT_EQ(entries.RecordCount(), 17u);
     EXPECT_EQ(entries.RecNo(), 1u);
 }

@@ -1,5 +1,10 @@
 #include "MainMenu.h"
 
+#include "EntryViews.h"
+#include "TMainForm.h"
+
+#include <algorithm>
+
 namespace vardel {
 
 namespace {
@@ -11,37 +16,48 @@ constexpr auto L = MenuAvailability::NotYetBuilt;
 const std::vector<MainMenuEntry>& mainMenuEntries()
 {
     static const std::vector<MainMenuEntry> entries = {
-        {"&File|&New Show", "FileNew", A},
-        {"&File|&Open Existing Show...", "FileOpen", A},
-        {"&File|Close Show", "CloseShow1Click", S},
-        {"&File|P&rint Setup...", "FilePrintSetup", A},
+        {"&File|&New Show", "FileNew", A, &TMainForm::FileNew},
+        {"&File|&Open Existing Show...", "FileOpen", A, &TMainForm::FileOpen},
+        {"&File|Close Show", "CloseShow1Click", S, &TMainForm::CloseShow1Click},
+        {"&File|P&rint Setup...", "FilePrintSetup", A, &TMainForm::FilePrintSetup},
         {"&File|Import Data From  Version 4.5", "ImportFrom1Click", L},
-        {"&File|E&xit", "FileExit", A},
+        {"&File|E&xit", "FileExit", A, &TMainForm::FileExit},
 
         {"&Databases|Mailing List", "Mailing1Click", L},
-        {"&Databases|Show Dates ", "ShowDates1Click", A},
+        {"&Databases|Show Dates ", "ShowDates1Click", A, &TMainForm::ShowDates1Click},
         {"&Databases|H. I. T. winners", "HITwinners1Click", L},
-        {"&Databases|Dog Master", "DogMaster1Click", A},
-        {"&Databases|Owners", "Owners1Click", A},
-        {"&Databases|Judges", "Judges1Click", A},
+        {"&Databases|Dog Master", "DogMaster1Click", A, &TMainForm::DogMaster1Click},
+        {"&Databases|Owners", "Owners1Click", A, &TMainForm::Owners1Click},
+        {"&Databases|Judges", "Judges1Click", A, &TMainForm::Judges1Click},
         {"&Databases|Judge Assignments", "JudgeAssignments1Click", L},
-        {"&Databases|Junior Handlers", "Juniors1Click", A},
-        {"&Databases|Breeds", "BreedDatabase1Click", A},
-        {"&Databases|Classes && Sort Keys", "Classes1Click", A},
-        {"&Databases|SCT Info for Current Show (Agility Only)", "StandardCourseTimes1Click", S},
+        {"&Databases|Junior Handlers", "Juniors1Click", A, &TMainForm::Juniors1Click},
+        {"&Databases|Breeds", "BreedDatabase1Click", A, &TMainForm::BreedDatabase1Click},
+        {"&Databases|Classes && Sort Keys", "Classes1Click", A, &TMainForm::Classes1Click},
+        {"&Databases|SCT Info for Current Show (Agility Only)", "StandardCourseTimes1Click", S,
+         &TMainForm::StandardCourseTimes1Click},
 
-        {"&Index|Last Name", "LastName1Click", S},
-        {"&Index|QRB #", "QRB1Click", S},
-        {"&Index|Armband #", "ArmbandIndexClick", S},
-        {"&Index|Dog's Name", "DogsName1Click", S},
-        {"&Index|Ascending Heights (Division-DeepCh-JmpHts)", "AscendingHeights1Click", S},
-        {"&Index|Descending Heights  (Division-DeepCh-JmpHts)", "DescendingHeights1Click", S},
-        {"&Index|Input Order", "InputOrder1Click", S},
+        {"&Index|Last Name", "LastName1Click", S, nullptr, {}, true},
+        {"&Index|QRB #", "QRB1Click", S, nullptr, {}, true},
+        {"&Index|Armband #", "ArmbandIndexClick", S, nullptr, {}, true},
+        {"&Index|Dog's Name", "DogsName1Click", S, nullptr, {}, true},
+        {"&Index|Ascending Heights (Division-DeepCh-JmpHts)",
+         "AscendingHeights1Click",
+         S,
+         nullptr,
+         {},
+         true},
+        {"&Index|Descending Heights  (Division-DeepCh-JmpHts)",
+         "DescendingHeights1Click",
+         S,
+         nullptr,
+         {},
+         true},
+        {"&Index|Input Order", "InputOrder1Click", S, nullptr, {}, true},
 
         {"&View|View Entry Confirmation for Current Dog",
          "ViewEntryConfirmationforCurrentDog1Click", L},
-        {"&View|Grid Format", "ShowGrid1Click", S},
-        {"&View|Hide Deletes", "HideDeletes1Click", S},
+        {"&View|Grid Format", "ShowGrid1Click", S, &TMainForm::ShowGrid1Click},
+        {"&View|Hide Deletes", "HideDeletes1Click", S, &TMainForm::HideDeletes1Click},
         {"&View|View Results for Current Dog", "ViewResultsforCurrentDog1Click", L},
 
         {"&Reports|Class Counts", "ClassCounts1Click", L},
@@ -110,7 +126,8 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
         {"&Labels|Day Of Show Score Sheet Labels|Family Obedience", "ScoreSheetLabels23", L},
         {"&Labels|Day Of Show Score Sheet Labels|Weight Pull", "ScoreSheetLabels24", L},
 
-        {"&Tasks|Define Running Order", "DefineClassorRunningOrder1Click", S},
+        {"&Tasks|Define Running Order", "DefineClassorRunningOrder1Click", S,
+         &TMainForm::DefineClassorRunningOrder1Click},
         {"&Tasks|Specify Judge Assignments", "SpecifyJudgeAssignments1Click", L},
         {"&Tasks|Assign Armband Numbers", "AddArmbands1Click", L},
         {"&Tasks|Input Agility Scores && Times", "InputAgilityScoresTimes1Click", L},
@@ -124,31 +141,55 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
         {"&Tasks|Determine High In Trial|Obedience", "ObedHIT1Click", L},
         {"&Tasks|Determine High In Trial|Rally", "Rally3Click", L},
         {"&Tasks|Determine High In Trial|Weight Pull", "WeightPull3Click", L},
-        {"&Tasks|Re-Calc Sort Keys", "ReCalcSortKeys1Click", S},
-        {"&Tasks|Pack/Remove Deletes", "PackbtnClick", S},
+        {"&Tasks|Re-Calc Sort Keys", "ReCalcSortKeys1Click", S, &TMainForm::ReCalcSortKeys1Click},
+        {"&Tasks|Pack/Remove Deletes", "PackbtnClick", S, &TMainForm::PackbtnClick},
 
-        {"T&ools|Calendar", "Calendar1Click", A},
-        {"T&ools|Calculator", "Calculator1Click", A},
-        {"T&ools|Default Settings - Preferences", "Options1Click", A},
+        {"T&ools|Calendar", "Calendar1Click", A, &TMainForm::Calendar1Click},
+        {"T&ools|Calculator", "Calculator1Click", A, &TMainForm::Calculator1Click},
+        {"T&ools|Default Settings - Preferences", "Options1Click", A, &TMainForm::Options1Click},
         {"T&ools|Merge Results between PC's|Transfer Results To Disk",
          "TransferResultsToDisk1Click", L},
         {"T&ools|Merge Results between PC's|Merge Results Data", "MergeResultsData1Click", L},
-        {"T&ools|Merge Results between PC's|How to Merge Results", "HowToMerge2Click", A},
-        {"T&ools|Backup or Transfer a Show between PC's", "HowToTransfer1Click", A},
+        {"T&ools|Merge Results between PC's|How to Merge Results", "HowToMerge2Click", A, nullptr,
+         "qrbMerge.rtf"},
+        {"T&ools|Backup or Transfer a Show between PC's", "HowToTransfer1Click", A, nullptr,
+         "qrbTranShow2.rtf"},
 
-        {"&Help|How to Start A Show", "HowToStart1Click", A},
-        {"&Help|Entry Score Sheet Labels", "ScoreSheetLabelsHelp1Click", A},
-        {"&Help|How To Do a Weight Pull Show", "WeightPullHelp1Click", A},
-        {"&Help|Missing Class Names", "MissingClassNames1Click", A},
-        {"&Help|Backup/Transfer A Show Between PC's", "HowToTransfer2Click", A},
-        {"&Help|Transfer Program To New Secretary", "NewSecretary1Click", A},
-        {"&Help|How to Merge Results", "HowToMerge1Click", A},
-        {"&Help|Version History|Version 5 ", "Version51Click", A},
-        {"&Help|Version History|Version 4", "Version41Click", A},
-        {"&Help|Version History|Version 3", "Version31Click", A},
-        {"&Help|&About...", "HelpAbout", A},
+        {"&Help|How to Start A Show", "HowToStart1Click", A, nullptr, "qrbhowto.rtf"},
+        {"&Help|Entry Score Sheet Labels", "ScoreSheetLabelsHelp1Click", A, nullptr,
+         "qrbscorlabs.rtf"},
+        {"&Help|How To Do a Weight Pull Show", "WeightPullHelp1Click", A, nullptr, "qrbwtpull.rtf"},
+        {"&Help|Missing Class Names", "MissingClassNames1Click", A, nullptr, "missingnames.rtf"},
+        {"&Help|Backup/Transfer A Show Between PC's", "HowToTransfer2Click", A, nullptr,
+         "qrbTranShow2.rtf"},
+        {"&Help|Transfer Program To New Secretary", "NewSecretary1Click", A, nullptr,
+         "QRBNewSec.txt"},
+        {"&Help|How to Merge Results", "HowToMerge1Click", A, nullptr, "qrbMerge.rtf"},
+        {"&Help|Version History|Version 5 ", "Version51Click", A, nullptr, "~qrb5Notes.txt"},
+        {"&Help|Version History|Version 4", "Version41Click", A, nullptr, "~qrb4Notes.txt"},
+        {"&Help|Version History|Version 3", "Version31Click", A, nullptr, "~qrb3Notes.txt"},
+        {"&Help|&About...", "HelpAbout", A, &TMainForm::HelpAbout},
     };
     return entries;
+}
+
+std::vector<std::string_view> unwiredMenuItems()
+{
+    std::vector<std::string_view> unwired;
+    for (const MainMenuEntry& entry : mainMenuEntries()) {
+        const bool isOrder = entry.order && std::any_of(entryOrders().begin(), entryOrders().end(),
+                                                        [&](const EntryOrder& o) {
+                                                            return o.handler == entry.handler;
+                                                        });
+        const int ways =
+            (entry.run ? 1 : 0) + (entry.helpFile.empty() ? 0 : 1) + (entry.order ? 1 : 0);
+        const bool wired = entry.availability == MenuAvailability::NotYetBuilt
+                               ? ways == 0
+                               : ways == 1 && (isOrder || !entry.order);
+        if (!wired)
+            unwired.push_back(entry.handler);
+    }
+    return unwired;
 }
 
 }  // namespace vardel

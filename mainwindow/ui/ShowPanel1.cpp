@@ -7,6 +7,7 @@
 #include "DbLineEdit.h"
 #include "DeletedDisplay.h"
 #include "Dialogs.h"
+#include "Message.h"
 #include "NumberEditing.h"
 #include "TJrNameForm1.h"
 #include "TOwnerEditForm.h"
@@ -380,12 +381,14 @@ EntrySaveResult ShowPanel1::save()
 {
     EntrySaveResult result = saveEntry(dmod_, markers_, heightDivisionItem());
     if (!result.refusal.empty()) {
-        dialogs().informationBox({}, result.refusal);
+        showMessage(result.messages.front());
         control<QWidget>("TzRegEdit")->setFocus();
         return result;
     }
     counts_ = result.counts;
     showCounts();
+    for (const Message& message : result.messages)
+        showMessage(message);
     if (ownerPickShowing())
         showOwnerEditors(true);
     setRadioGroupsFromRecord();

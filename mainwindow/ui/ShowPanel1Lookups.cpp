@@ -4,10 +4,13 @@
 
 #include "AnsiText.h"
 #include "DataSource.h"
+#include "DbCheckBox.h"
 #include "DbComboBox.h"
 #include "DbLineEdit.h"
 #include "DerivedFields.h"
 #include "Dialogs.h"
+#include "DuplicateCheck.h"
+#include "Message.h"
 #include "Tdmod.h"
 #include "TextRules.h"
 
@@ -60,12 +63,24 @@ void ShowPanel1::TzRegEditExit()
         return;
     RegExitResult result = registrationNumberExit(
         dmod_, markers_, fromQString(control<DbLineEdit>("TzRegEdit")->text()));
-    if (result.outcome == RegExit::Blank)
+    if (result.outcome == RegExit::Blank) {
+        showMessage(result.message);
         return;
-    if (result.outcome == RegExit::MovedToExisting) {
-        showOwnerEditors(true);
-        refreshRecord();
-        return;
+    }
+    if (result.outcome == RegExit::Duplicates) {
+        for (uint32_t record : result.duplicates) {
+            const char answer = showMessage(kDuplicateQuestion);
+            if (answer == 'A')
+                break;
+            if (answer == 'E') {
+                showMessage(kGoingToExistingNotice);
+                goToExistingEntry(dmod_.TzDbf1, record);
+                showOwnerEditors(true);
+                refreshRecord();
+                return;
+            }
+        }
+        result = fillNewEntryFromDogMaster(dmod_, markers_);
     }
     if (result.outcome == RegExit::FilledFromMaster) {
         showOwnerEditors(true);
@@ -104,11 +119,13 @@ void ShowPanel1::BreedComboBoxExit()
 {
     if (exitToCancel())
         return;
-    BreedExitResult result = breedExit(dmod_, markers_, fromQString(BreedComboBox->currentText()));
-    if (result.added) {
+    const std::string typed = fromQString(BreedComboBox->currentText());
+    BreedExitResult result = breedExit(dmod_, markers_, typed);
+    if (result.unknown && showMessage(kNewBreedQuestion) == 'Y') {
+        addBreed(dmod_, typed, showMessage(kGiantQuestion) == 'Y');
         loadPickLists();
-        if (auto* giant = control<QWidget>("GiantTzCheckBox"))
-            giant->update();
+        if (auto* giant = control<DbCheckBox>("GiantTzCheckBox"))
+            giant->refresh();
     }
     if (result.changed)
         markers_.breed = upperCased(rightTrimmed(fromQString(BreedComboBox->currentText())));
@@ -170,7 +187,10 @@ void ShowPanel1::JuniorTzEdit1Exit()
 {
     if (exitToCancel())
         return;
-    juniorExit(dmod_, fromQString(control<DbLineEdit>("JuniorTzEdit1")->text()), juniorWindow_);
+    JuniorExitResult result =
+        juniorExit(dmod_, fromQString(control<DbLineEdit>("JuniorTzEdit1")->text()));
+    if (result.needsNameWindow)
+        afterJuniorNameWindow(dmod_, juniorWindow_());
 }
 
 // The weight class and division editors explain that they are calculated: on every click, and

@@ -4,8 +4,7 @@
 #include "Dialogs.h"
 #include "ProgramSettings.h"
 #include "Tdmod.h"
-#include "WindowGeometry.h"
-#include "WindowPlacement.h"
+#include "WindowPlaceKeeper.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -70,8 +69,7 @@ TDefaultsForm::TDefaultsForm(Tdmod& dmod, QWidget* parent)
     layout->addWidget(pages_);
     layout->addLayout(buttons);
 
-    const WindowGeometry place = readWindowGeometry(*settings_, "TDefaultsForm");
-    WindowPlacement::apply(*this, WindowRect{place.top, place.left, place.height, place.width});
+    new WindowPlaceKeeper(*this, settings_->file(), "TDefaultsForm");
     FormActivate();
 }
 
@@ -356,17 +354,6 @@ void TDefaultsForm::Button1Click()
     comment_->setPlainText(QString::fromLatin1(kDefaultCommentLine));
     apply_->setEnabled(true);
     apply_->setFocus();
-}
-
-void TDefaultsForm::done(int result)
-{
-    try {
-        writeWindowGeometry(*settings_, "TDefaultsForm",
-                            WindowGeometry{y(), x(), height(), width()});
-    } catch (const std::exception&) {
-        // A settings file that cannot be written costs only the window's place.
-    }
-    QDialog::done(result);
 }
 
 }  // namespace vardel

@@ -37,8 +37,6 @@ public:
     QPushButton* applyButton() const { return apply_; }
     QLineEdit* editor(const QString& objectName) const;
 
-    void done(int result) override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -8,7 +8,8 @@
 #include "ProgramSettings.h"
 #include "ShowPanel1.h"
 #include "Tdmod.h"
-#include "WindowGeometry.h"
+#include "WindowPlacement.h"
+#include "WindowRect.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -90,9 +91,9 @@ TMainForm::~TMainForm()
 
 void TMainForm::FormCreate()
 {
-    WindowGeometry geometry = readWindowGeometry(*settings_, "TMainForm");
-    if (geometry.width > 0 && geometry.height > 0)
-        resize(geometry.width, geometry.height);
+    const WindowRect place = readWindowPlace(settings_->file(), "TMainForm");
+    if (place.width > 0 && place.height > 0)
+        resize(place.width, place.height);
     else
         resize(entryPanelWindowSize());
     dmod_.preferences.load(*settings_);
@@ -169,9 +170,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    WindowGeometry geometry{y(), x(), height(), width()};
     try {
-        writeWindowGeometry(*settings_, "TMainForm", geometry);
+        writeWindowPlace(settings_->file(), "TMainForm", WindowPlacement::capture(*this));
     } catch (const std::exception&) {
         // A settings file that cannot be written costs only the window size.
     }

@@ -22,6 +22,8 @@ class Tdmod;
 
 // The program's home window: opens and closes the one show worked on, shows its entries and
 // runs every menu command.
+struct MainMenuEntry;
+
 class TMainForm : public QMainWindow {
     Q_OBJECT
 
@@ -87,7 +89,7 @@ private:
     void buildMenus();
     void buildToolBar();
     void buildStatusBar();
-    void connectHandler(QAction* item, const std::string& handler);
+    void connectHandler(QAction* item, const MainMenuEntry& entry);
     // Before a command leaves the entry being added or edited: asks whether to save it. True
     // when the command may go on (saved, or the changes dropped); false to stay on the entry.
     bool settleEntry();

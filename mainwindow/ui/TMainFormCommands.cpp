@@ -22,30 +22,6 @@
 
 namespace vardel {
 
-namespace {
-
-// The help or notes file each help command shows.
-const std::map<std::string, std::string>& helpFiles()
-{
-    static const std::map<std::string, std::string> files = {
-        {"HowToStart1Click", "qrbhowto.rtf"},
-        {"ScoreSheetLabelsHelp1Click", "qrbscorlabs.rtf"},
-        {"WeightPullHelp1Click", "qrbwtpull.rtf"},
-        {"MissingClassNames1Click", "missingnames.rtf"},
-        {"HowToTransfer1Click", "qrbTranShow2.rtf"},
-        {"HowToTransfer2Click", "qrbTranShow2.rtf"},
-        {"NewSecretary1Click", "QRBNewSec.txt"},
-        {"HowToMerge1Click", "qrbMerge.rtf"},
-        {"HowToMerge2Click", "qrbMerge.rtf"},
-        {"Version51Click", "~qrb5Notes.txt"},
-        {"Version41Click", "~qrb4Notes.txt"},
-        {"Version31Click", "~qrb3Notes.txt"},
-    };
-    return files;
-}
-
-}  // namespace
-
 void TMainForm::buildMenus()
 {
     orders_ = new QActionGroup(this);
@@ -72,54 +48,24 @@ void TMainForm::buildMenus()
         std::string handler(entry.handler);
         item->setObjectName(QString::fromStdString(handler));
         actions_[handler] = item;
-        connectHandler(item, handler);
+        connectHandler(item, entry);
     }
 }
 
-void TMainForm::connectHandler(QAction* item, const std::string& handler)
+void TMainForm::connectHandler(QAction* item, const MainMenuEntry& entry)
 {
-    static const std::map<std::string, void (TMainForm::*)()> commands = {
-        {"FileNew", &TMainForm::FileNew},
-        {"FileOpen", &TMainForm::FileOpen},
-        {"CloseShow1Click", &TMainForm::CloseShow1Click},
-        {"FilePrintSetup", &TMainForm::FilePrintSetup},
-        {"FileExit", &TMainForm::FileExit},
-        {"ShowDates1Click", &TMainForm::ShowDates1Click},
-        {"Options1Click", &TMainForm::Options1Click},
-        {"Calendar1Click", &TMainForm::Calendar1Click},
-        {"Calculator1Click", &TMainForm::Calculator1Click},
-        {"HelpAbout", &TMainForm::HelpAbout},
-        {"Owners1Click", &TMainForm::Owners1Click},
-        {"DogMaster1Click", &TMainForm::DogMaster1Click},
-        {"Judges1Click", &TMainForm::Judges1Click},
-        {"Juniors1Click", &TMainForm::Juniors1Click},
-        {"BreedDatabase1Click", &TMainForm::BreedDatabase1Click},
-        {"Classes1Click", &TMainForm::Classes1Click},
-        {"DefineClassorRunningOrder1Click", &TMainForm::DefineClassorRunningOrder1Click},
-        {"StandardCourseTimes1Click", &TMainForm::StandardCourseTimes1Click},
-        {"HideDeletes1Click", &TMainForm::HideDeletes1Click},
-        {"ShowGrid1Click", &TMainForm::ShowGrid1Click},
-        {"ReCalcSortKeys1Click", &TMainForm::ReCalcSortKeys1Click},
-        {"PackbtnClick", &TMainForm::PackbtnClick},
-    };
-    for (const char* order :
-         {"LastName1Click", "QRB1Click", "ArmbandIndexClick", "DogsName1Click",
-          "AscendingHeights1Click", "DescendingHeights1Click", "InputOrder1Click"}) {
-        if (handler == order) {
-            item->setCheckable(true);
-            orders_->addAction(item);
-            connect(item, &QAction::triggered, this, [this, handler] { selectOrder(handler); });
-            return;
-        }
-    }
-    if (auto it = commands.find(handler); it != commands.end()) {
-        connect(item, &QAction::triggered, this, [this, run = it->second] { (this->*run)(); });
-        return;
-    }
-    if (auto it = helpFiles().find(handler); it != helpFiles().end())
-        connect(item, &QAction::triggered, this, [this, item, file = it->second] {
+    if (entry.run) {
+        connect(item, &QAction::triggered, this, [this, run = entry.run] { (this->*run)(); });
+    } else if (!entry.helpFile.empty()) {
+        connect(item, &QAction::triggered, this, [this, item, file = std::string(entry.helpFile)] {
             showHelpFile(file, item->text().remove(QLatin1Char('&')).trimmed());
         });
+    } else if (entry.order) {
+        item->setCheckable(true);
+        orders_->addAction(item);
+        connect(item, &QAction::triggered, this,
+                [this, handler = std::string(entry.handler)] { selectOrder(handler); });
+    }
 }
 
 void TMainForm::FileNew()

@@ -5,7 +5,10 @@
 #include "AnsiText.h"
 #include "DataSource.h"
 #include "Dialogs.h"
+#include "EntryFind.h"
 #include "EntryViews.h"
+#include "Message.h"
+#include "PackQuestion.h"
 #include "ShowPanel1.h"
 #include "TShwGridForm1.h"
 #include "Tdmod.h"
@@ -98,7 +101,7 @@ void TMainForm::DeleteButtonClick()
 
 void TMainForm::FindButtonClick()
 {
-    findText_ = findEntry(dmod_.TzDbf1, findText_).remembered;
+    findText_ = askAndFindEntry(dmod_.TzDbf1, findText_);
 }
 
 void TMainForm::selectOrder(const std::string& handler)
@@ -174,9 +177,13 @@ void TMainForm::PackbtnClick()
 {
     if (!settleEntry())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    packEntries(dmod_.TzDbf1);
-    QApplication::restoreOverrideCursor();
+    if (showMessage(kPackQuestion) == 'P') {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        packEntries(dmod_.TzDbf1);
+        QApplication::restoreOverrideCursor();
+    } else {
+        dmod_.TzDbf1.First();
+    }
     entryPanel_->refreshEntryCounts();
     entryPanel_->refreshRecord();
     refreshStatus();

@@ -2,6 +2,8 @@
 
 #include "TMainForm.h"
 
+#include "Dialogs.h"
+#include "Message.h"
 #include "RunningOrder.h"
 #include "TRunOrderForm2.h"
 #include "TSCTForm3.h"
@@ -11,10 +13,21 @@ namespace vardel {
 
 void TMainForm::DefineClassorRunningOrder1Click()
 {
-    int show = chooseRunOrderShow(dmod_, dmod_.TzDbf1.Active() ? dmod_.currentShowNumber : 0);
-    if (show == 0)
+    RunOrderShowChoice choice =
+        runOrderShow(dmod_, dmod_.TzDbf1.Active() ? dmod_.currentShowNumber : 0);
+    if (choice.askNumber) {
+        const Message& question = kWhichShowQuestion;
+        Dialogs::TextAnswer answer = dialogs().messageDialogWithText(
+            question.caption, question.kind, question.text, question.buttons, "");
+        if (answer.button != 'O')
+            return;
+        choice = runOrderShowTyped(dmod_, answer.text);
+    }
+    if (choice.refusal)
+        showMessage(*choice.refusal);
+    if (choice.show == 0)
         return;
-    TRunOrderForm2 runOrder(dmod_, show, this);
+    TRunOrderForm2 runOrder(dmod_, choice.show, this);
     runOrder.exec();
 }
 

@@ -9,8 +9,7 @@
 #include "ShowFiles.h"
 #include "ShowLifecycle.h"
 #include "Tdmod.h"
-#include "WindowGeometry.h"
-#include "WindowPlacement.h"
+#include "WindowPlaceKeeper.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -70,8 +69,7 @@ TShowDatesForm::TShowDatesForm(Tdmod& dmod, Mode mode, QWidget* parent)
     }
     layout->addWidget(status_);
 
-    const WindowGeometry place = readWindowGeometry(*settings_, "TShowDatesForm");
-    WindowPlacement::apply(*this, WindowRect{place.top, place.left, place.height, place.width});
+    new WindowPlaceKeeper(*this, settings_->file(), "TShowDatesForm");
 
     TTzDbf& dates = dmod_.ShowDates;
     dates.SetOrderToTag("SHOWNUM");

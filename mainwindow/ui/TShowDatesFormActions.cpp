@@ -12,7 +12,6 @@
 #include "ShowFiles.h"
 #include "ShowLifecycle.h"
 #include "Tdmod.h"
-#include "WindowGeometry.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -323,12 +322,6 @@ void TShowDatesForm::done(int result)
     TTzDbf& dates = dmod_.ShowDates;
     if (dates.State() == DataSetState::Edit || dates.State() == DataSetState::Insert)
         dates.Cancel();
-    try {
-        writeWindowGeometry(*settings_, "TShowDatesForm",
-                            WindowGeometry{y(), x(), height(), width()});
-    } catch (const std::exception&) {
-        // A settings file that cannot be written costs only the window's place.
-    }
     QDialog::done(result);
 }
 

@@ -3,14 +3,14 @@
 #include "AnsiText.h"
 #include "DataSource.h"
 #include "DbGrid.h"
+#include "EntryFind.h"
 #include "EntryViews.h"
 #include "GridLayoutRules.h"
 #include "NumberText.h"
 #include "ProgramSettings.h"
 #include "SettingsFile.h"
 #include "Tdmod.h"
-#include "WindowGeometry.h"
-#include "WindowPlacement.h"
+#include "WindowPlaceKeeper.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,8 +86,7 @@ TShwGridForm1::TShwGridForm1(Tdmod& dmod, QWidget* parent)
         status->addWidget(panels_[i]);
     }
     layout->addLayout(status);
-    const WindowGeometry place = readWindowGeometry(*settings_, "TShwGridForm1");
-    WindowPlacement::apply(*this, WindowRect{place.top, place.left, place.height, place.width});
+    new WindowPlaceKeeper(*this, settings_->file(), "TShwGridForm1");
     FormActivate();
 }
 
@@ -136,16 +135,13 @@ void TShwGridForm1::FormDeactivate()
 
 void TShwGridForm1::done(int result)
 {
-    // The layout and the place go to the settings file in one rewrite.
+    // The layout's hundreds of keys go to the settings file in one rewrite.
     SettingsFile::Batch batch(settings_->file());
     FormDeactivate();
-    const WindowRect place = WindowPlacement::capture(*this);
-    writeWindowGeometry(*settings_, "TShwGridForm1",
-                        WindowGeometry{place.top, place.left, place.height, place.width});
     try {
         batch.commit();
     } catch (const std::exception&) {
-        // A settings file that cannot be written costs only the layout and the window's place.
+        // A settings file that cannot be written costs only the layout.
     }
     QDialog::done(result);
 }
@@ -194,7 +190,7 @@ void TShwGridForm1::HideDeletes1Click()
 
 void TShwGridForm1::FindButtonClick()
 {
-    findText_ = findEntry(dmod_.TzDbf1, findText_).remembered;
+    findText_ = askAndFindEntry(dmod_.TzDbf1, findText_);
 }
 
 }  // namespace vardel

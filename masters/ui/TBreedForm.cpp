@@ -5,11 +5,13 @@
 #include "DbGrid.h"
 #include "DbNavigator.h"
 #include "Dialogs.h"
+#include "PackQuestion.h"
+#include "ProgramSettings.h"
 #include "RecordSearch.h"
 #include "ReferenceTables.h"
 #include "TableError.h"
 #include "Tdmod.h"
-#include "WindowPlace.h"
+#include "WindowPlaceKeeper.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -22,9 +24,6 @@ namespace vardel {
 
 namespace {
 constexpr const char* kClassName = "TBreedForm";
-constexpr const char* kPackQuestion =
-    "Packing the database will permanently remove;all the records marked as \"Deleted\".;Are "
-    "you sure that is what you want?";
 
 struct BreedButton {
     const char* name;
@@ -69,7 +68,7 @@ TBreedForm::TBreedForm(Tdmod& dmod, QWidget* parent) : QDialog(parent), dmod_(dm
     layout->addWidget(status);
     connect(source_, &DataSource::recordChanged, this, &TBreedForm::showRecord);
     connect(source_, &DataSource::stateChanged, this, &TBreedForm::showRecord);
-    restoreWindowPlace(*this, dmod_, kClassName);
+    new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), kClassName);
     showRecord();
     showEditing();
 }
@@ -206,7 +205,7 @@ void TBreedForm::FindButtonClick()
 
 void TBreedForm::PackButtonClick()
 {
-    if (dialogs().messageDialog("", '?', kPackQuestion, "Cancel Pack") == 'P') {
+    if (showMessage(kPackQuestion) == 'P') {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
             // A pack that fails leaves every record; it is reported, not fatal.
@@ -231,7 +230,6 @@ void TBreedForm::done(int result)
 {
     if (source_->editing())
         dmod_.Breeds.Cancel();
-    storeWindowPlace(*this, dmod_, kClassName);
     QDialog::done(result);
 }
 

@@ -2,9 +2,10 @@
 
 #include "AnsiText.h"
 #include "Dialogs.h"
+#include "ProgramSettings.h"
 #include "QtDialogs.h"
 #include "Tdmod.h"
-#include "WindowPlace.h"
+#include "WindowPlaceKeeper.h"
 
 #include <QAction>
 #include <QMenu>
@@ -33,7 +34,7 @@ TJlistForm::TJlistForm(Tdmod& dmod, QWidget* parent)
     setCloseCaption(QStringLiteral("Done"));
     routePrintItem();
     buildSpeedButtons();
-    restoreWindowPlace(*this, dmod_, kClassName);
+    new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), kClassName);
     setLines(judgeListLines(dmod_.Judges));
 }
 
@@ -136,12 +137,6 @@ QPrinter& TJlistForm::printer()
         }
     }
     return *localPrinter_;
-}
-
-void TJlistForm::done(int result)
-{
-    storeWindowPlace(*this, dmod_, kClassName);
-    TextListingForm::done(result);
 }
 
 }  // namespace vardel

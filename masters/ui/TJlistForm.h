@@ -37,9 +37,6 @@ public:
     void setPrintFile(const std::filesystem::path& file) { printFile_ = file; }
     QToolBar* speedButtons() const { return speedButtons_; }
 
-protected:
-    void done(int result) override;
-
 private:
     void buildSpeedButtons();
     void routePrintItem();

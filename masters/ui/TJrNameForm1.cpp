@@ -3,8 +3,9 @@
 #include "DataSource.h"
 #include "DbLineEdit.h"
 #include "JuniorRules.h"
+#include "ProgramSettings.h"
 #include "Tdmod.h"
-#include "WindowPlace.h"
+#include "WindowPlaceKeeper.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -47,7 +48,7 @@ TJrNameForm1::TJrNameForm1(Tdmod& dmod, QWidget* parent) : QDialog(parent), dmod
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    restoreWindowPlace(*this, dmod_, kClassName);
+    new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), kClassName);
 }
 
 TJrNameForm1::~TJrNameForm1() = default;
@@ -67,7 +68,6 @@ void TJrNameForm1::done(int result)
     juniorId_.clear();
     if (dmod_.Juniors.Active())
         juniorId_ = finishNewJunior(dmod_.Juniors, result == QDialog::Accepted);
-    storeWindowPlace(*this, dmod_, kClassName);
     QDialog::done(result);
 }
 

@@ -5,9 +5,10 @@
 #include "DbNavigator.h"
 #include "DeletedDisplay.h"
 #include "Dialogs.h"
+#include "ProgramSettings.h"
 #include "TableError.h"
 #include "Tdmod.h"
-#include "WindowPlace.h"
+#include "WindowPlaceKeeper.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -154,7 +155,7 @@ void TMasterForm::start()
     deletedDisplay_->follow(source_);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-    restoreWindowPlace(*this, dmod_, setup_.className);
+    new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), setup_.className);
     table_.SetHideDeletedRecs(false);
     if (!setup_.orders.empty())
         selectOrder(0);

@@ -4,9 +4,9 @@
 #include "DbNavigator.h"
 #include "DeletedDisplay.h"
 #include "Dialogs.h"
+#include "PackQuestion.h"
 #include "TableError.h"
 #include "Tdmod.h"
-#include "WindowPlace.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,10 +18,6 @@
 namespace vardel {
 
 namespace {
-
-constexpr const char* kPackQuestion =
-    "Packing the database will permanently remove;all the records marked as \"Deleted\".;Are "
-    "you sure that is what you want?";
 
 // The hourglass for the length of a command.
 class WaitCursor {
@@ -118,7 +114,7 @@ bool TMasterForm::seekOrReport(const std::string& text, const std::string& what)
 
 void TMasterForm::PackClick()
 {
-    if (dialogs().messageDialog("", '?', kPackQuestion, "Cancel Pack") == 'P') {
+    if (showMessage(kPackQuestion) == 'P') {
         WaitCursor hourglass;
         try {
             // A failed pack leaves the table as it was; it is reported, not fatal.
@@ -230,7 +226,6 @@ void TMasterForm::done(int result)
 {
     if (editing())
         table_.Cancel();
-    storeWindowPlace(*this, dmod_, setup_.className);
     QDialog::done(result);
 }
 

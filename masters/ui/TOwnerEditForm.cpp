@@ -8,7 +8,7 @@
 #include "OwnerRules.h"
 #include "ProgramSettings.h"
 #include "Tdmod.h"
-#include "WindowPlace.h"
+#include "WindowPlaceKeeper.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -51,7 +51,7 @@ TOwnerEditForm::TOwnerEditForm(Tdmod& dmod, QWidget* parent) : QDialog(parent), 
     editors_.watchCapitals(*capitals_);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-    restoreWindowPlace(*this, dmod_, kClassName);
+    new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), kClassName);
 }
 
 TOwnerEditForm::~TOwnerEditForm() = default;
@@ -173,7 +173,6 @@ void TOwnerEditForm::done(int code)
         CancelButtonClick();
         return;
     }
-    storeWindowPlace(*this, dmod_, kClassName);
     QDialog::done(code);
 }
 

@@ -4,9 +4,10 @@
 #include "DataSource.h"
 #include "DbGrid.h"
 #include "DbNavigator.h"
+#include "ProgramSettings.h"
 #include "ReferenceTables.h"
 #include "Tdmod.h"
-#include "WindowPlace.h"
+#include "WindowPlaceKeeper.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>
@@ -63,7 +64,7 @@ Tclassform::Tclassform(Tdmod& dmod, QWidget* parent) : QDialog(parent), dmod_(dm
     attached_ = true;
     connect(source_, &DataSource::recordChanged, this, &Tclassform::showRecord);
     connect(source_, &DataSource::stateChanged, this, &Tclassform::showRecord);
-    restoreWindowPlace(*this, dmod_, kClassName);
+    new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), kClassName);
     classes.SetHideDeletedRecs(false);
     HideDeletes1->setText(toQString(deletedClassesCaption(false)));
     selectOrder(0);
@@ -211,7 +212,6 @@ void Tclassform::done(int result)
     if (source_->editing())
         dmod_.ShowClasses.Cancel();
     detachFromTable();
-    storeWindowPlace(*this, dmod_, kClassName);
     QDialog::done(result);
 }
 

@@ -175,33 +175,30 @@ TEST_F(RunningOrderTest, CheckWithoutRowsAndUnknownClassKey)
 TEST_F(RunningOrderTest, ChoosingTheShow)
 {
     addShow(1, {"d1t1ob"});
-    EXPECT_EQ(chooseRunOrderShow(*dmod, 38), 38);
-    EXPECT_TRUE(scripted.calls().empty());
+    EXPECT_EQ(runOrderShow(*dmod, 38).show, 38);
+    EXPECT_FALSE(runOrderShow(*dmod, 38).refusal);
 
-    scripted.answerText("38", 'O');
-    EXPECT_EQ(chooseRunOrderShow(*dmod, 0), 38);
-    ASSERT_EQ(scripted.calls().size(), 1u);
-    EXPECT_EQ(scripted.calls()[0].caption, "Which Show");
-    EXPECT_EQ(scripted.calls()[0].kind, '?');
-    EXPECT_EQ(scripted.calls()[0].text, "Enter the Show Number:");
+    RunOrderShowChoice none = runOrderShow(*dmod, 0);
+    EXPECT_TRUE(none.askNumber);
+    EXPECT_EQ(none.show, 0);
+    EXPECT_EQ(kWhichShowQuestion,
+              (Message{"Which Show", '?', "Enter the Show Number:", "&OK &Cancel"}));
+    EXPECT_EQ(runOrderShowTyped(*dmod, "38").show, 38);
 
-    scripted.answerText("12", 'O');
-    EXPECT_EQ(chooseRunOrderShow(*dmod, 0), 0);
-    EXPECT_EQ(scripted.calls().back().text, "That Show hasn't been defined - check the number");
-
-    scripted.answerText("38", 'C');
-    std::size_t before = scripted.calls().size();
-    EXPECT_EQ(chooseRunOrderShow(*dmod, 0), 0);
-    EXPECT_EQ(scripted.calls().size(), before + 1);
+    RunOrderShowChoice unknown = runOrderShowTyped(*dmod, "12");
+    EXPECT_EQ(unknown.show, 0);
+    EXPECT_EQ(unknown.refusal->text, "That Show hasn't been defined - check the number");
+    EXPECT_EQ(runOrderShowTyped(*dmod, "x").refusal, kShowNotDefined);
 }
 
 TEST_F(RunningOrderTest, TheOpenShowWithoutShowDatesIsRefused)
 {
     addShow(1, {"d1t1ob"});
-    EXPECT_EQ(chooseRunOrderShow(*dmod, 39), 0);
-    ASSERT_EQ(scripted.calls().size(), 1u);
-    EXPECT_EQ(scripted.calls()[0].kind, '!');
-    EXPECT_EQ(scripted.calls()[0].text, "That Show hasn't been defined - check the number");
+    RunOrderShowChoice choice = runOrderShow(*dmod, 39);
+    EXPECT_EQ(choice.show, 0);
+    ASSERT_TRUE(choice.refusal);
+    EXPECT_EQ(choice.refusal->kind, '!');
+    EXPECT_EQ(choice.refusal->text, "That Show hasn't been defined - check the number");
 }
 
 }  // namespace

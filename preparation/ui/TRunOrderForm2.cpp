@@ -3,12 +3,12 @@
 #include "AnsiText.h"
 #include "DayTabs.h"
 #include "Dialogs.h"
+#include "Message.h"
 #include "ProgramSettings.h"
 #include "RunOrderList.h"
 #include "RunningOrder.h"
 #include "Tdmod.h"
-#include "WindowGeometry.h"
-#include "WindowPlacement.h"
+#include "WindowPlaceKeeper.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,8 +43,7 @@ QLabel* wrappedLabel(const char* text, QWidget* parent)
 }  // namespace
 
 TRunOrderForm2::TRunOrderForm2(Tdmod& dmod, int showNumber, QWidget* parent)
-    : QDialog(parent), dmod_(dmod), show_(showNumber),
-      settings_(std::make_unique<ProgramSettings>(dmod.folders().root()))
+    : QDialog(parent), dmod_(dmod), show_(showNumber)
 {
     setObjectName(QStringLiteral("TRunOrderForm2"));
     setWindowTitle(QStringLiteral("Running Order and Assigned Classes"));
@@ -62,31 +61,18 @@ TRunOrderForm2::TRunOrderForm2(Tdmod& dmod, int showNumber, QWidget* parent)
     layout->addWidget(tabs_);
     layout->addWidget(buildLists(), 1);
 
-    const WindowGeometry geometry = readWindowGeometry(*settings_, "TRunOrderForm2");
-    place_ = WindowRect{geometry.top, geometry.left, geometry.height, geometry.width};
-    if (place_.height > 0 && place_.width > 0)
-        resize(place_.width, place_.height);
+    new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), "TRunOrderForm2");
 
     ready_ = prepareRunOrder(dmod_, show_);
     if (!ready_) {
         setChanged(false);
-        dialogs().messageDialog("", '!', kShowNotDefinedMessage, "");
+        showMessage(kShowNotDefined);
         return;
     }
     for (const std::string& caption : showDayCaptions(dmod_, show_))
         tabs_->addTab(toQString(caption));
     connect(tabs_, &QTabBar::currentChanged, this, &TRunOrderForm2::DayTabChanged);
     showDay(1);
-}
-
-// The place is applied once the layout has given the window its size, so centring uses it.
-void TRunOrderForm2::showEvent(QShowEvent* event)
-{
-    if (!placed_) {
-        placed_ = true;
-        WindowPlacement::apply(*this, place_);
-    }
-    QDialog::showEvent(event);
 }
 
 TRunOrderForm2::~TRunOrderForm2() = default;
@@ -287,12 +273,6 @@ void TRunOrderForm2::DayTabChanged(int index)
 void TRunOrderForm2::done(int result)
 {
     askToSave();
-    try {
-        writeWindowGeometry(*settings_, "TRunOrderForm2",
-                            WindowGeometry{y(), x(), height(), width()});
-    } catch (const std::exception&) {
-        // A settings file that cannot be written costs only the window's place.
-    }
     QDialog::done(result);
 }
 

@@ -2,8 +2,6 @@
 
 #include "RunOrderLists.h"
 
-#include "WindowRect.h"
-
 #include <QDialog>
 
 #include <array>
@@ -17,7 +15,6 @@ class QTabBar;
 
 namespace vardel {
 
-class ProgramSettings;
 class RunOrderList;
 class Tdmod;
 
@@ -59,7 +56,6 @@ public:
 
 protected:
     void done(int result) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildHeader();
@@ -72,10 +68,7 @@ private:
     void onDropped(int target, RunOrderList* source, int row);
 
     Tdmod& dmod_;
-    WindowRect place_;
-    bool placed_ = false;
     int show_;
-    std::unique_ptr<ProgramSettings> settings_;
     DayLists lists_;
     int day_ = 1;
     bool changed_ = false;

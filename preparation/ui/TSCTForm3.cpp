@@ -8,8 +8,7 @@
 #include "Dialogs.h"
 #include "ProgramSettings.h"
 #include "Tdmod.h"
-#include "WindowGeometry.h"
-#include "WindowPlacement.h"
+#include "WindowPlaceKeeper.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -31,8 +30,7 @@ const char* const kLevels[3] = {"Agility I ", "Agility II", "Agility III"};
 }  // namespace
 
 TSCTForm3::TSCTForm3(Tdmod& dmod, QWidget* parent)
-    : QDialog(parent), dmod_(dmod), show_(dmod.currentShowNumber),
-      settings_(std::make_unique<ProgramSettings>(dmod.folders().root()))
+    : QDialog(parent), dmod_(dmod), show_(dmod.currentShowNumber)
 {
     setObjectName(QStringLiteral("TSCTForm3"));
     setWindowTitle(QStringLiteral("Standard Course Times"));
@@ -64,10 +62,7 @@ TSCTForm3::TSCTForm3(Tdmod& dmod, QWidget* parent)
     trials->addWidget(buildTrial(2));
     layout->addLayout(trials, 1);
 
-    const WindowGeometry geometry = readWindowGeometry(*settings_, "TSCTForm3");
-    place_ = WindowRect{geometry.top, geometry.left, geometry.height, geometry.width};
-    if (place_.height > 0 && place_.width > 0)
-        resize(place_.width, place_.height);
+    new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), "TSCTForm3");
 
     connect(source_, &DataSource::stateChanged, this, &TSCTForm3::updateButtons);
     for (const std::string& caption : agilityDayCaptions(dmod_, show_))
@@ -76,16 +71,6 @@ TSCTForm3::TSCTForm3(Tdmod& dmod, QWidget* parent)
     if (tabs_->count() > 0)
         showDay(1);
     updateButtons();
-}
-
-// The place is applied once the layout has given the window its size, so centring uses it.
-void TSCTForm3::showEvent(QShowEvent* event)
-{
-    if (!placed_) {
-        placed_ = true;
-        WindowPlacement::apply(*this, place_);
-    }
-    QDialog::showEvent(event);
 }
 
 TSCTForm3::~TSCTForm3()
@@ -255,11 +240,6 @@ bool TSCTForm3::eventFilter(QObject* watched, QEvent* event)
 void TSCTForm3::done(int result)
 {
     finishEdit();
-    try {
-        writeWindowGeometry(*settings_, "TSCTForm3", WindowGeometry{y(), x(), height(), width()});
-    } catch (const std::exception&) {
-        // A settings file that cannot be written costs only the window's place.
-    }
     QDialog::done(result);
 }
 

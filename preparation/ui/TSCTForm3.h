@@ -1,7 +1,5 @@
 #pragma once
 
-#include "WindowRect.h"
-
 #include <QDialog>
 
 #include <map>
@@ -15,7 +13,6 @@ namespace vardel {
 
 class DataSource;
 class DbLineEdit;
-class ProgramSettings;
 class Tdmod;
 
 // "Standard Course Times": the agility course times and yards of the open show, one row of the
@@ -44,7 +41,6 @@ public:
 
 protected:
     void done(int result) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -56,10 +52,7 @@ private:
     bool editing() const;
 
     Tdmod& dmod_;
-    WindowRect place_;
-    bool placed_ = false;
     int show_;
-    std::unique_ptr<ProgramSettings> settings_;
     DataSource* source_ = nullptr;
     QTabBar* tabs_ = nullptr;
     std::map<std::string, DbLineEdit*> editors_;

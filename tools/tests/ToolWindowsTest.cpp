@@ -7,7 +7,7 @@
 #include "ToolsFixture.h"
 #include "Tpopcalform.h"
 #include "WindowChecks.h"
-#include "WindowGeometry.h"
+#include "WindowRect.h"
 
 #include <QCoreApplication>
 #include <QScreen>
@@ -74,7 +74,7 @@ TEST_F(ToolWindowsTest, AStoredPlaceOffTheScreenOrTooLargeIsPulledIn)
     {
         ProgramSettings settings(folder);
         for (const ToolWindow& tool : kToolWindows)
-            writeWindowGeometry(settings, tool.className, WindowGeometry{3000, -2000, 4000, 5000});
+            writeWindowPlace(settings.file(), tool.className, WindowRect{3000, -2000, 4000, 5000});
     }
     for (const ToolWindow& tool : kToolWindows) {
         SCOPED_TRACE(tool.className);

@@ -1,5 +1,6 @@
 #include "TAboutBox.h"
 
+#include "ProgramSettings.h"
 #include "ProgramTitle.h"
 #include "WindowPlaceKeeper.h"
 
@@ -47,7 +48,7 @@ TAboutBox::TAboutBox(std::filesystem::path programFolder, QWidget* parent) : QDi
     layout->addWidget(Comments);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    place_ = new WindowPlaceKeeper(*this, std::move(programFolder), "TAboutBox");
+    place_ = new WindowPlaceKeeper(*this, ProgramSettings(programFolder).file(), "TAboutBox");
 }
 
 TAboutBox::~TAboutBox()

@@ -1,5 +1,6 @@
 #include "TCalculatorForm.h"
 
+#include "ProgramSettings.h"
 #include "WindowPlaceKeeper.h"
 
 #include <QGridLayout>
@@ -83,7 +84,7 @@ TCalculatorForm::TCalculatorForm(std::filesystem::path programFolder, QWidget* p
     layout->addLayout(createKeypad());
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    place_ = new WindowPlaceKeeper(*this, std::move(programFolder), "TCalculatorForm");
+    place_ = new WindowPlaceKeeper(*this, ProgramSettings(programFolder).file(), "TCalculatorForm");
 }
 
 TCalculatorForm::~TCalculatorForm()

@@ -3,6 +3,7 @@
 #include "AnsiText.h"
 #include "Dialogs.h"
 #include "HelpFile.h"
+#include "ProgramSettings.h"
 #include "QtDialogs.h"
 #include "RichTextPagePrinter.h"
 #include "RichTextView.h"
@@ -44,7 +45,7 @@ Thelpform::Thelpform(std::filesystem::path programFolder, QWidget* parent)
     layout->addWidget(RichEdit1, 1);
     layout->addLayout(buttons);
     resize(kInitialWidth, kInitialHeight);
-    place_ = new WindowPlaceKeeper(*this, programFolder_, "Thelpform");
+    place_ = new WindowPlaceKeeper(*this, ProgramSettings(programFolder_).file(), "Thelpform");
 }
 
 Thelpform::~Thelpform()

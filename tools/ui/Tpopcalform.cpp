@@ -1,5 +1,6 @@
 #include "Tpopcalform.h"
 
+#include "ProgramSettings.h"
 #include "WindowPlaceKeeper.h"
 
 #include <QCalendarWidget>
@@ -30,7 +31,7 @@ Tpopcalform::Tpopcalform(std::filesystem::path programFolder, QWidget* parent)
     layout->addLayout(buttons);
     // A single border: the calendar keeps the size it needs.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    place_ = new WindowPlaceKeeper(*this, std::move(programFolder), "Tpopcalform");
+    place_ = new WindowPlaceKeeper(*this, ProgramSettings(programFolder).file(), "Tpopcalform");
 }
 
 Tpopcalform::~Tpopcalform()

@@ -1,3 +1,4 @@
+#include "MainMenu.h"
 #include "ProgramSettings.h"
 #include "TMainForm.h"
 #include "Tdmod.h"
@@ -155,6 +156,12 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     EXPECT_EQ(form->action("Classes1Click")->text(), QStringLiteral("Classes && Sort Keys"));
     EXPECT_TRUE(form->action("HowToStart1Click")->isEnabled());
     EXPECT_TRUE(form->action("Owners1Click")->isEnabled());
+}
+
+TEST_F(MainFormTest, EveryUsableMenuItemDoesOneThing)
+{
+    std::vector<std::string_view> unwired = unwiredMenuItems();
+    EXPECT_TRUE(unwired.empty()) << unwired.front();
 }
 
 }  // namespace

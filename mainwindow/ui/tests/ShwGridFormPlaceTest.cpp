@@ -1,7 +1,7 @@
 #include "ProgramSettings.h"
 #include "TShwGridForm1.h"
 #include "Tdmod.h"
-#include "WindowGeometry.h"
+#include "WindowRect.h"
 
 #include "DataModuleFixture.h"
 
@@ -20,9 +20,9 @@ protected:
         appendRow(dmod->TzDbf1, {{"reg", "R1"}});
         dmod->TzDbf1.First();
     }
-    WindowGeometry saved() const
+    WindowRect saved() const
     {
-        return readWindowGeometry(ProgramSettings(dmod->folders().root()), "TShwGridForm1");
+        return readWindowPlace(ProgramSettings(dmod->folders().root()).file(), "TShwGridForm1");
     }
 };
 
@@ -30,25 +30,27 @@ TEST_F(ShwGridFormPlaceTest, OpensWhereItWasLeftAndRemembersWhereItIsClosed)
 {
     {
         ProgramSettings settings(dmod->folders().root());
-        writeWindowGeometry(settings, "TShwGridForm1", WindowGeometry{40, 30, 300, 500});
+        writeWindowPlace(settings.file(), "TShwGridForm1", WindowRect{40, 30, 300, 500});
     }
     TShwGridForm1 grid(*dmod);
-    EXPECT_EQ(grid.geometry(), QRect(30, 40, 500, 300));
+    grid.show();
+    EXPECT_EQ(grid.pos(), QPoint(30, 40));  // the frame where it was left
     grid.move(70, 80);
     grid.resize(600, 350);
     grid.reject();
-    EXPECT_EQ(saved(), (WindowGeometry{80, 70, 350, 600}));
+    EXPECT_EQ(saved(), (WindowRect{80, 70, 350, 600}));
 }
 
 TEST_F(ShwGridFormPlaceTest, WithoutASavedPlaceItIsCentredAtItsDesignSize)
 {
     ASSERT_TRUE(saved().centred());
     TShwGridForm1 grid(*dmod);
+    grid.show();
     EXPECT_EQ(grid.size(), QSize(682, 371));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(grid.x(), screen.x() + (screen.width() - grid.frameGeometry().width()) / 2);
     grid.accept();
-    EXPECT_EQ(saved(), (WindowGeometry{grid.y(), grid.x(), 371, 682}));
+    EXPECT_EQ(saved(), (WindowRect{grid.y(), grid.x(), 371, 682}));
 }
 
 }  // namespace
