@@ -89,7 +89,8 @@ int main()
             timed([&] { vardel::loadClassRows(dmod, "11A1B2", vardel::Section::Agility); });
         double placings = timed(
             [&] { vardel::calculatePlacings(dmod.Results, "11A1B2", vardel::Section::Agility); });
-        double catalog = timed([&] { vardel::buildCatalog(dmod, 38, "1", "1", "Agility"); });
+        vardel::Notes notes;
+        double catalog = timed([&] { vardel::buildCatalog(dmod, 38, "1", "1", "Agility", notes); });
 
         std::printf("entries %d, class of %d dogs\n", kEntries, kClassDogs);
         std::printf("load class rows, first load (creates rows):  %.4f s\n", firstLoad);

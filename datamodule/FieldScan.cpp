@@ -21,4 +21,9 @@ std::string FieldScan::text(uint32_t recNo) const
     return rightTrimmed(stored);
 }
 
+bool FieldScan::deleted(uint32_t recNo) const
+{
+    return table_.Peek(0, recNo) == "*";
+}
+
 }  // namespace vardel

@@ -1,6 +1,5 @@
 #include "JudgeLookups.h"
 
-#include "Dialogs.h"
 #include "FieldScan.h"
 #include "Tdmod.h"
 #include "TextRules.h"
@@ -19,20 +18,21 @@ bool seekAssignment(Tdmod& dmod, const std::string& classKey)
     return assignments.Find(rightTrimmed(classKey));
 }
 
-void tellUser(const std::string& text)
+void tellUser(Notes& notes, const std::string& text)
 {
-    dialogs().messageDialog("", 0, text, "");
+    notes.push_back(Message{{}, 0, text, {}, false});
 }
 
 }  // namespace
 
-std::string judgeName(Tdmod& dmod, const std::string& classKey)
+std::string judgeName(Tdmod& dmod, const std::string& classKey, Notes& notes)
 {
     if (seekAssignment(dmod, classKey))
         return dmod.ShwJudges.GetFieldString("judge");
-    tellUser("In Get_Judge -- Judge not found;  Day-Trial-Db_Key = " + classKey +
-             "; Probable Cause - Judge Not Assigned for this day/class;" +
-             "Go back and check the Judge Assignments for this show.;" + "Using <Unknown>.");
+    tellUser(notes, "In Get_Judge -- Judge not found;  Day-Trial-Db_Key = " + classKey +
+                        "; Probable Cause - Judge Not Assigned for this day/class;" +
+                        "Go back and check the Judge Assignments for this show.;" +
+                        "Using <Unknown>.");
     return "Unknown";
 }
 
@@ -43,7 +43,7 @@ std::string assignedJudgeId(Tdmod& dmod, const std::string& classKey)
     return " ";
 }
 
-std::string judgeIdByName(Tdmod& dmod, const std::string& judgeName)
+std::string judgeIdByName(Tdmod& dmod, const std::string& judgeName, Notes& notes)
 {
     std::string sought = upperCased(rightTrimmed(judgeName));
     if (sought == "UNKNOWN")
@@ -56,8 +56,8 @@ std::string judgeIdByName(Tdmod& dmod, const std::string& judgeName)
         if (upperCased(first.text(recNo)) + " " + upperCased(last.text(recNo)) == sought)
             return id.text(recNo);
     }
-    tellUser("In Get_Judge_ID -- Judge not found; " + judgeName +
-             "; Probable Cause - Name not in Judge's database;" + "Using Blanks.");
+    tellUser(notes, "In Get_Judge_ID -- Judge not found; " + judgeName +
+                        "; Probable Cause - Name not in Judge's database;" + "Using Blanks.");
     return " ";
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Notes.h"
+
 #include <string>
 
 namespace vardel {
@@ -9,12 +11,12 @@ class Tdmod;
 // Judge lookups of the open show. The assignment lookups first open the judge assignment table
 // of `currentShowNumber` (a show must be open: no show number raises EDataModuleError), lift any
 // while range on it and seek in order DAYKEY. Nothing found is not an error: the fallback is
-// returned, after the message dialog (no caption, no icon) where one is named.
+// returned, with a note for the message dialog (no caption, no icon) where one is named.
 
 // The judge assigned to a class key (day + trial + db_key, right-trimmed for the seek; an agility
 // key without its division digit finds the first division). "Unknown" after the Get_Judge
 // message when the class has no assignment.
-std::string judgeName(Tdmod& dmod, const std::string& classKey);
+std::string judgeName(Tdmod& dmod, const std::string& classKey, Notes& notes);
 
 // The judge id stored with that assignment; one blank, silently, when there is none.
 std::string assignedJudgeId(Tdmod& dmod, const std::string& classKey);
@@ -23,6 +25,6 @@ std::string assignedJudgeId(Tdmod& dmod, const std::string& classKey);
 // whose upper-cased first name, a blank and upper-cased last name (each right-trimmed) equal the
 // upper-cased right-trimmed name. One blank after the Get_Judge_ID message when none does; one
 // blank without a message for "UNKNOWN" in any case. Opens the judges table when closed.
-std::string judgeIdByName(Tdmod& dmod, const std::string& judgeName);
+std::string judgeIdByName(Tdmod& dmod, const std::string& judgeName, Notes& notes);
 
 }  // namespace vardel

@@ -54,30 +54,32 @@ void copySameTexts(TTzDbf& from, TTzDbf& to, std::initializer_list<const char*> 
 
 // The catalog's division: "Div " + ht_div for agility and rally level 3 (a "3" as sixth character
 // of the flag name), the class table's division for rally levels 1 and 2, blank otherwise.
-std::string catalogDivision(Tdmod& dmod, Section section, const std::string& flagName)
+std::string catalogDivision(Tdmod& dmod, Section section, const std::string& flagName, Notes& notes)
 {
     std::string htDiv = dmod.TzDbf1.GetFieldText("ht_div");
     if (section == Section::Agility)
         return "Div " + htDiv;
     if (section == Section::Rally)
-        return partOf(flagName, 5, 1) == "3" ? "Div " + htDiv : classDivision(dmod, flagName);
+        return partOf(flagName, 5, 1) == "3" ? "Div " + htDiv
+                                             : classDivision(dmod, flagName, notes);
     return "";
 }
 
 void putCatalogRow(Tdmod& dmod, Section section, const std::string& flagName,
-                   const std::string& day, const std::string& trial, const std::string& sectionText)
+                   const std::string& day, const std::string& trial, const std::string& sectionText,
+                   Notes& notes)
 {
     TTzDbf& entry = dmod.TzDbf1;
     TTzDbf& catalog = dmod.Catalog;
-    std::string division = catalogDivision(dmod, section, flagName);
+    std::string division = catalogDivision(dmod, section, flagName, notes);
     std::string dbKey = dbKeyOfFlagField(flagName, entry.GetFieldText("ht_div"));
     catalog.ClearRecord();
     catalog.PutFieldText("day", day);
     catalog.PutFieldText("trial", trial);
     catalog.PutFieldText("section", sectionText);
-    catalog.PutFieldText("class", className(dmod, flagName));
+    catalog.PutFieldText("class", className(dmod, flagName, notes));
     catalog.PutFieldText("div", division);
-    catalog.PutFieldText("srtkey", sortKeyText(classSortCode(dmod, flagName, division)));
+    catalog.PutFieldText("srtkey", sortKeyText(classSortCode(dmod, flagName, division, notes)));
     catalog.PutFieldText("db_key", dbKey);
     catalog.PutFieldInteger("shownum", entry.GetFieldInteger("shownum"));
     copySameTexts(entry, catalog, {"reg", "breed", "first", "last", "handler", "dog", "juniorid"});
@@ -97,29 +99,30 @@ std::string dogFull(TTzDbf& entry)
     return titles.empty() ? dog : titles + " " + dog;
 }
 
-std::string miniCatalogDivision(Tdmod& dmod, Section section, const std::string& flagName)
+std::string miniCatalogDivision(Tdmod& dmod, Section section, const std::string& flagName,
+                                Notes& notes)
 {
     switch (section) {
     case Section::Agility: return "Div " + dmod.TzDbf1.GetFieldText("ht_div");
     case Section::Rally:
-    case Section::FamObed: return classDivision(dmod, flagName);
+    case Section::FamObed: return classDivision(dmod, flagName, notes);
     case Section::Obedience: return "";
     }
     return "";
 }
 
 void putMiniCatalogRow(Tdmod& dmod, Section section, std::size_t index,
-                       const std::array<bool, 4>& flags)
+                       const std::array<bool, 4>& flags, Notes& notes)
 {
     TTzDbf& entry = dmod.TzDbf1;
     TTzDbf& minCat = dmod.MinCat;
     std::string flagName = entry.Field(flagFieldPosition(section, 1, 1, index));
-    std::string division = miniCatalogDivision(dmod, section, flagName);
+    std::string division = miniCatalogDivision(dmod, section, flagName, notes);
     minCat.ClearRecord();
     minCat.PutFieldText("section", std::string(sectionName(section)));
-    minCat.PutFieldText("class", className(dmod, flagName));
+    minCat.PutFieldText("class", className(dmod, flagName, notes));
     minCat.PutFieldText("div", division);
-    minCat.PutFieldText("srtkey", sortKeyText(classSortCode(dmod, flagName, division)));
+    minCat.PutFieldText("srtkey", sortKeyText(classSortCode(dmod, flagName, division, notes)));
     minCat.PutFieldText("db_key", dbKeyOfFlagField(flagName, entry.GetFieldText("ht_div")));
     copySameTexts(entry, minCat, {"reg", "breed", "first", "last", "handler", "owner_id"});
     copyBool(entry, minCat, "veteran", "veteran");
@@ -133,7 +136,7 @@ void putMiniCatalogRow(Tdmod& dmod, Section section, std::size_t index,
     minCat.AppendRec();
 }
 
-void addMiniCatalogRows(Tdmod& dmod)
+void addMiniCatalogRows(Tdmod& dmod, Notes& notes)
 {
     TTzDbf& entry = dmod.TzDbf1;
     for (Section section : kFlagSections) {
@@ -146,7 +149,7 @@ void addMiniCatalogRows(Tdmod& dmod)
                 any = any || flags[static_cast<std::size_t>(block)];
             }
             if (any)
-                putMiniCatalogRow(dmod, section, index, flags);
+                putMiniCatalogRow(dmod, section, index, flags, notes);
         }
     }
 }
@@ -182,7 +185,7 @@ bool copyResultsIntoCatalogRow(TTzDbf& results, TTzDbf& catalog, const std::stri
 }
 
 void buildCatalog(Tdmod& dmod, int showNumber, const std::string& day, const std::string& trial,
-                  const std::string& section)
+                  const std::string& section, Notes& notes)
 {
     dmod.deleteCatalog(showNumber);
     dmod.openCatalog(showNumber);
@@ -202,7 +205,7 @@ void buildCatalog(Tdmod& dmod, int showNumber, const std::string& day, const std
                 std::string flagName =
                     entry.Field(flagFieldPosition(*kind, digitOf(day), digitOf(trial), i));
                 if (entry.GetFieldBool(flagName))
-                    putCatalogRow(dmod, *kind, flagName, day, trial, section);
+                    putCatalogRow(dmod, *kind, flagName, day, trial, section, notes);
             }
         }
     }
@@ -210,13 +213,13 @@ void buildCatalog(Tdmod& dmod, int showNumber, const std::string& day, const std
     dmod.Results.SetOrderToTag(resultsOrder);
 }
 
-void buildMiniCatalog(Tdmod& dmod)
+void buildMiniCatalog(Tdmod& dmod, Notes& notes)
 {
     dmod.MinCat.Zap();
     TTzDbf& entry = dmod.TzDbf1;
     for (entry.First(); !entry.Eof(); entry.Next()) {
         if (!entry.Deleted())
-            addMiniCatalogRows(dmod);
+            addMiniCatalogRows(dmod, notes);
     }
     dmod.MinCat.FlushDbf();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Notes.h"
+
 #include <string>
 
 namespace vardel {
@@ -24,14 +26,15 @@ bool copyResultsIntoCatalogRow(TTzDbf& results, TTzDbf& catalog, const std::stri
 // dog and class of the section ("Agility", "Obedience", "Rally", "FamObed"; recognised by its
 // first letter, stored as passed) on that day and trial ("1" or "2"), results merged. Opens the
 // show's results when needed; their filter is lifted and their order restored afterwards.
+// Classes missing from the class table are noted once per row in `notes`.
 // REQUIRES: a show is open in `TzDbf1`.
 void buildCatalog(Tdmod& dmod, int showNumber, const std::string& day, const std::string& trial,
-                  const std::string& section);
+                  const std::string& section, Notes& notes);
 
 // Empties the open mini catalog and fills it with one row per dog and class entered on at least
-// one day and trial, classes in flag field order, with the four day-trial flags.
-// REQUIRES: `MinCat` open; a show open in `TzDbf1`.
-void buildMiniCatalog(Tdmod& dmod);
+// one day and trial, classes in flag field order, with the four day-trial flags; classes missing
+// from the class table are noted in `notes`. REQUIRES: `MinCat` open; a show open in `TzDbf1`.
+void buildMiniCatalog(Tdmod& dmod, Notes& notes);
 
 // Opens and empties the weight pull label table and fills it with the entries pulling on that
 // day ("1" or "2"); with `dayOfShowOnly` only those with the day's day-of-show flag. Leaves the

@@ -1,5 +1,6 @@
 #include "ArmbandRules.h"
 
+#include "FieldScan.h"
 #include "NumberRules.h"
 #include "TTzDbf.h"
 #include "TextRules.h"
@@ -9,12 +10,11 @@ namespace vardel {
 std::set<int> armbandNumbersInUse(TTzDbf& entries, uint32_t except)
 {
     std::set<int> inUse;
-    int field = findField(entries.Fields(), "arm") + 1;
-    uint32_t count = entries.RecordCount();
-    for (uint32_t n = 1; n <= count; ++n) {
+    FieldScan arms(entries, "arm");
+    for (uint32_t n = 1; n <= arms.recordCount(); ++n) {
         if (n == except)
             continue;
-        std::string arm = rightTrimmed(entries.Peek(field, n));
+        std::string arm = arms.text(n);
         if (!arm.empty() && arm.back() == 'V')
             arm.pop_back();
         int number = wholeNumberFromText(arm);

@@ -2,11 +2,10 @@
 
 #include "ArmbandRules.h"
 #include "ClassCodes.h"
+#include "Clock.h"
 #include "DerivedFields.h"
 #include "Tdmod.h"
 #include "TextRules.h"
-
-#include <chrono>
 
 namespace vardel {
 
@@ -30,14 +29,6 @@ void startEditing(TTzDbf& entries)
         entries.Edit();
 }
 
-DbfDate today()
-{
-    auto now = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    std::chrono::year_month_day ymd{now};
-    return DbfDate::fromYmd(static_cast<int>(ymd.year()), static_cast<int>(unsigned(ymd.month())),
-                            static_cast<int>(unsigned(ymd.day())));
-}
-
 void copyDogFields(TTzDbf& entries, TTzDbf& dogs)
 {
     for (const char* name :
@@ -45,7 +36,7 @@ void copyDogFields(TTzDbf& entries, TTzDbf& dogs)
         dogs.PutFieldText(name, entries.GetFieldString(name));
     dogs.PutFieldBool("deepchest", entries.GetFieldBool("deepchest"));
     dogs.PutFieldBool("giant", entries.GetFieldBool("giant"));
-    dogs.PutFieldDate("lastdate", today());
+    dogs.PutFieldDate("lastdate", Clock::today());
 }
 
 }  // namespace

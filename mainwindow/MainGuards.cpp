@@ -90,7 +90,7 @@ GuardResult armbandsGuard(Tdmod& dmod, bool beforePrinting)
     FieldScan day1(entries, "d1wtpull");
     FieldScan day2(entries, "d2wtpull");
     for (uint32_t n = 1; n <= arm.recordCount(); ++n) {
-        if (entries.Peek(0, n) == "*" || !arm.text(n).empty())
+        if (arm.deleted(n) || !arm.text(n).empty())
             continue;
         // Weight pullers need no armband, unless they are entered in other classes too.
         bool pullsOnly =

@@ -66,11 +66,11 @@ struct RowPlace {
 
 // db_key is looked up for every row (an unknown class is reported); `keptDbKey` replaces it.
 void appendRow(Tdmod& dmod, int showNumber, const std::string& day, const std::string& trial,
-               const OfferedClass& offered, const RowPlace& place,
+               const OfferedClass& offered, const RowPlace& place, Notes& notes,
                const std::string* keptDbKey = nullptr)
 {
     TTzDbf& order = dmod.RunOrder;
-    std::string dbKey = dbKeyByName(dmod, offered.className, offered.division);
+    std::string dbKey = dbKeyByName(dmod, offered.className, offered.division, notes);
     order.ClearRecord();
     order.PutFieldInteger("show_num", showNumber);
     order.PutFieldText("day_num", day);
@@ -94,7 +94,7 @@ const KeptRow* keptRowFor(const std::vector<KeptRow>& kept, char day, int trial,
     return nullptr;
 }
 
-void createRows(Tdmod& dmod, int showNumber, const std::vector<KeptRow>& kept)
+void createRows(Tdmod& dmod, int showNumber, const std::vector<KeptRow>& kept, Notes& notes)
 {
     int days = dmod.ShowDates.GetFieldInteger("num_days") >= 2 ? 2 : 1;
     int position = 0;
@@ -106,7 +106,7 @@ void createRows(Tdmod& dmod, int showNumber, const std::vector<KeptRow>& kept)
                 if (row)
                     place = RowPlace{row->ring, row->runKey};
                 appendRow(dmod, showNumber, std::string(1, day), std::to_string(trial), offered,
-                          place, row ? &row->dbKey : nullptr);
+                          place, notes, row ? &row->dbKey : nullptr);
             }
         }
     }
@@ -175,32 +175,32 @@ std::vector<OfferedClass> offeredClasses(Tdmod& dmod, int day, int trial)
     return classes;
 }
 
-bool prepareRunOrder(Tdmod& dmod, int showNumber)
+bool prepareRunOrder(Tdmod& dmod, int showNumber, Notes& notes)
 {
     if (!positionOnShow(dmod, showNumber))
         return false;
     dmod.openRunOrder(showNumber);
     dmod.RunOrder.SetFilterTo("");
     if (dmod.RunOrder.RecordCount() == 0)
-        createRunOrderRows(dmod, showNumber);
+        createRunOrderRows(dmod, showNumber, notes);
     else
-        refreshRunOrder(dmod, showNumber);
+        refreshRunOrder(dmod, showNumber, notes);
     dmod.RunOrder.SetOrderToTag("RUNKEY");
     return true;
 }
 
-void createRunOrderRows(Tdmod& dmod, int showNumber)
+void createRunOrderRows(Tdmod& dmod, int showNumber, Notes& notes)
 {
-    createRows(dmod, showNumber, {});
+    createRows(dmod, showNumber, {}, notes);
 }
 
-void refreshRunOrder(Tdmod& dmod, int showNumber)
+void refreshRunOrder(Tdmod& dmod, int showNumber, Notes& notes)
 {
     dmod.openWorkTables();
     copyIntoWorkTable(dmod.RunOrder, dmod.vRunOrd);
     std::vector<KeptRow> kept = keptRows(dmod.vRunOrd);
     dmod.RunOrder.Zap();
-    createRows(dmod, showNumber, kept);
+    createRows(dmod, showNumber, kept, notes);
     dmod.vRunOrd.Close();
     dmod.RunOrder.SetOrderToTag("RUNKEY");
 }
@@ -223,7 +223,7 @@ DayLists runOrderDay(Tdmod& dmod, char day)
     return lists;
 }
 
-void saveRunOrderDay(Tdmod& dmod, int showNumber, char day, const DayLists& lists)
+void saveRunOrderDay(Tdmod& dmod, int showNumber, char day, const DayLists& lists, Notes& notes)
 {
     TTzDbf& order = dmod.RunOrder;
     order.SetFilterTo("");
@@ -241,7 +241,7 @@ void saveRunOrderDay(Tdmod& dmod, int showNumber, char day, const DayLists& list
             RunOrderItem item = parseRunOrderItem(text);
             appendRow(dmod, showNumber, std::string(1, day), item.trial,
                       {item.className, item.division},
-                      RowPlace{std::to_string(ring), twoDigits(++position)});
+                      RowPlace{std::to_string(ring), twoDigits(++position)}, notes);
         }
     }
     order.FlushDbf();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Message.h"
+#include "Notes.h"
 #include "RunOrderLists.h"
 
 #include <optional>
@@ -24,22 +25,23 @@ std::vector<OfferedClass> offeredClasses(Tdmod& dmod, int day, int trial);
 
 // Opening the running order window: opens the show's running order and creates its rows when
 // it has none, else refreshes it against the show's offerings. Leaves the table in order
-// RUNKEY. False when the show has no show dates row.
-bool prepareRunOrder(Tdmod& dmod, int showNumber);
+// RUNKEY. False when the show has no show dates row. Classes missing from the class table are
+// noted in `notes`, here and below.
+bool prepareRunOrder(Tdmod& dmod, int showNumber, Notes& notes);
 
 // One row per offered class of every day and trial, unassigned, positions counting up across
 // the show. REQUIRES: the running order is open and the show dates table is on the show.
-void createRunOrderRows(Tdmod& dmod, int showNumber);
+void createRunOrderRows(Tdmod& dmod, int showNumber, Notes& notes);
 
 // Rebuilds the rows from the show's offerings, keeping ring, db_key and position of every class
 // that is still offered (through the work table vRunOrd).
-void refreshRunOrder(Tdmod& dmod, int showNumber);
+void refreshRunOrder(Tdmod& dmod, int showNumber, Notes& notes);
 
 // The three lists of a day ('1' or '2'), each in ring and position order.
 DayLists runOrderDay(Tdmod& dmod, char day);
 
 // Replaces the day's rows by the lists: ring by list, positions from 01 within each list.
-void saveRunOrderDay(Tdmod& dmod, int showNumber, char day, const DayLists& lists);
+void saveRunOrderDay(Tdmod& dmod, int showNumber, char day, const DayLists& lists, Notes& notes);
 
 // The message that stops work needing a complete running order of the open show, or nothing.
 std::optional<std::string> runOrderProblem(Tdmod& dmod);

@@ -12,9 +12,9 @@ using testing::DataModuleFixture;
 
 struct ClassLookupCase {
     std::string name;
-    std::function<std::string(Tdmod&)> lookup;
+    std::function<std::string(Tdmod&, Notes&)> lookup;
     std::string expected;
-    std::string message;  // text of the information box; empty: no box
+    std::string message;  // text of the information box noted; empty: none
     std::string order;    // the class table's order afterwards
 
     friend void PrintTo(const ClassLookupCase& c, std::ostream* os) { *os << c.name; }
@@ -29,37 +29,39 @@ TEST_P(ClassLookupTest, FindsTheRowOrFallsBackWithItsMessage)
     const ClassLookupCase& c = GetParam();
     dmod->ShowClasses.SetOrderToTag("SRTKEY");
 
-    EXPECT_EQ(c.lookup(*dmod), c.expected);
+    Notes notes;
+    EXPECT_EQ(c.lookup(*dmod, notes), c.expected);
 
     if (c.message.empty()) {
-        EXPECT_TRUE(scripted.calls().empty());
+        EXPECT_TRUE(notes.empty());
     } else {
-        ASSERT_EQ(scripted.calls().size(), 1u);
-        EXPECT_EQ(scripted.calls()[0].what, "information");
-        EXPECT_EQ(scripted.calls()[0].caption, "Vardel 5.0");
-        EXPECT_EQ(scripted.calls()[0].text, c.message);
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0], (Message{"Vardel 5.0", 0, c.message, {}, true}));
     }
+    EXPECT_TRUE(scripted.calls().empty());  // the window shows the notes
     EXPECT_EQ(strcasecmp(dmod->ShowClasses.CurrentTag().c_str(), c.order.c_str()), 0)
         << dmod->ShowClasses.CurrentTag();
 }
 
 auto name(std::string flagField)
 {
-    return [flagField](Tdmod& d) { return className(d, flagField); };
+    return [flagField](Tdmod& d, Notes& n) { return className(d, flagField, n); };
 }
 auto division(std::string flagField)
 {
-    return [flagField](Tdmod& d) { return classDivision(d, flagField); };
+    return [flagField](Tdmod& d, Notes& n) { return classDivision(d, flagField, n); };
 }
 auto sortCode(std::string flagField, std::string divisionText)
 {
-    return [flagField, divisionText](Tdmod& d) {
-        return std::to_string(classSortCode(d, flagField, divisionText));
+    return [flagField, divisionText](Tdmod& d, Notes& n) {
+        return std::to_string(classSortCode(d, flagField, divisionText, n));
     };
 }
 auto keyByName(std::string className, std::string divisionText)
 {
-    return [className, divisionText](Tdmod& d) { return dbKeyByName(d, className, divisionText); };
+    return [className, divisionText](Tdmod& d, Notes& n) {
+        return dbKeyByName(d, className, divisionText, n);
+    };
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -34,14 +34,11 @@ protected:
 
     void expectMessage(const std::string& text)
     {
-        ASSERT_EQ(scripted.calls().size(), 1u);
-        const ScriptedDialogs::Call& call = scripted.calls()[0];
-        EXPECT_EQ(call.what, "message");
-        EXPECT_EQ(call.caption, "");
-        EXPECT_EQ(call.kind, 0);
-        EXPECT_EQ(call.text, text);
-        EXPECT_EQ(call.buttons, "");
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0], (Message{{}, 0, text, {}, false}));
     }
+
+    Notes notes;
 };
 
 TEST_F(JudgeLookupsTest, JudgeNameOfAssignedClass)
@@ -53,15 +50,15 @@ TEST_F(JudgeLookupsTest, JudgeNameOfAssignedClass)
     for (const Case& c :
          {Case{"11A1B2", "Ann Baker"}, {"11A1B", "Ann Baker"}, {"12UA  ", "Carl Dunn"}}) {
         SCOPED_TRACE(c.classKey);
-        EXPECT_EQ(judgeName(*dmod, c.classKey), c.judge);
+        EXPECT_EQ(judgeName(*dmod, c.classKey, notes), c.judge);
     }
-    EXPECT_TRUE(scripted.calls().empty());
+    EXPECT_TRUE(notes.empty());
     EXPECT_EQ(dmod->ShwJudges.CurrentTag(), "DAYKEY");
 }
 
 TEST_F(JudgeLookupsTest, UnassignedClassGivesUnknownAfterMessage)
 {
-    EXPECT_EQ(judgeName(*dmod, "21A1B2"), "Unknown");
+    EXPECT_EQ(judgeName(*dmod, "21A1B2", notes), "Unknown");
     expectMessage("In Get_Judge -- Judge not found;  Day-Trial-Db_Key = 21A1B2; Probable Cause - "
                   "Judge Not Assigned for this day/class;Go back and check the Judge Assignments "
                   "for this show.;Using <Unknown>.");
@@ -74,7 +71,7 @@ TEST_F(JudgeLookupsTest, LookupLiftsTheWhileRange)
     ASSERT_TRUE(dmod->ShwJudges.Find("11"));
     dmod->ShwJudges.SetWhileTo("day_num+trial_num='11'");
 
-    EXPECT_EQ(judgeName(*dmod, "11A1B2"), "Ann Baker");
+    EXPECT_EQ(judgeName(*dmod, "11A1B2", notes), "Ann Baker");
     dmod->ShwJudges.Skip(1);
     ASSERT_FALSE(dmod->ShwJudges.Eof());
     EXPECT_EQ(dmod->ShwJudges.GetFieldString("judge"), "Carl Dunn");
@@ -84,16 +81,16 @@ TEST_F(JudgeLookupsTest, JudgeIdOfAssignmentIsSilentWhenMissing)
 {
     EXPECT_EQ(assignedJudgeId(*dmod, "12UA"), "J200");
     EXPECT_EQ(assignedJudgeId(*dmod, "22UA"), " ");
-    EXPECT_TRUE(scripted.calls().empty());
+    EXPECT_TRUE(notes.empty());
 }
 
 TEST_F(JudgeLookupsTest, JudgeIdByNameIgnoresCaseAndCountsDeletedJudges)
 {
     dmod->Judges.SetOrderToTag("NAME");
     dmod->Judges.First();
-    EXPECT_EQ(judgeIdByName(*dmod, "ann baker   "), "J100");
-    EXPECT_EQ(judgeIdByName(*dmod, "CARL DUNN"), "J200");
-    EXPECT_TRUE(scripted.calls().empty());
+    EXPECT_EQ(judgeIdByName(*dmod, "ann baker   ", notes), "J100");
+    EXPECT_EQ(judgeIdByName(*dmod, "CARL DUNN", notes), "J200");
+    EXPECT_TRUE(notes.empty());
     // The scan reads the file; the judges window keeps its place.
     EXPECT_EQ(dmod->Judges.CurrentTag(), "NAME");
     EXPECT_EQ(dmod->Judges.GetFieldString("first"), "Ann");
@@ -101,7 +98,7 @@ TEST_F(JudgeLookupsTest, JudgeIdByNameIgnoresCaseAndCountsDeletedJudges)
 
 TEST_F(JudgeLookupsTest, JudgeIdByUnknownNameGivesBlankAfterMessage)
 {
-    EXPECT_EQ(judgeIdByName(*dmod, "Ann  Baker"), " ");
+    EXPECT_EQ(judgeIdByName(*dmod, "Ann  Baker", notes), " ");
     expectMessage("In Get_Judge_ID -- Judge not found; Ann  Baker; Probable Cause - Name not in "
                   "Judge's database;Using Blanks.");
 }
@@ -110,17 +107,17 @@ TEST_F(JudgeLookupsTest, JudgeIdOfUnknownIsBlankWithoutMessage)
 {
     for (const char* name : {"UNKNOWN", "Unknown", "unknown  "}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(judgeIdByName(*dmod, name), " ");
+        EXPECT_EQ(judgeIdByName(*dmod, name, notes), " ");
     }
-    EXPECT_TRUE(scripted.calls().empty());
+    EXPECT_TRUE(notes.empty());
 }
 
 TEST_F(JudgeLookupsTest, NameFromAssignmentFindsItsId)
 {
-    EXPECT_EQ(judgeIdByName(*dmod, judgeName(*dmod, "11A1B2")), "J100");
-    EXPECT_EQ(judgeIdByName(*dmod, judgeName(*dmod, "22A31")), " ");
+    EXPECT_EQ(judgeIdByName(*dmod, judgeName(*dmod, "11A1B2", notes), notes), "J100");
+    EXPECT_EQ(judgeIdByName(*dmod, judgeName(*dmod, "22A31", notes), notes), " ");
     // The missing assignment reports once; its "Unknown" then passes silently.
-    EXPECT_EQ(scripted.calls().size(), 1u);
+    EXPECT_EQ(notes.size(), 1u);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ using testing::DataModuleFixture;
 
 class WorkTableBuildsTest : public DataModuleFixture {
 protected:
+    Notes notes;  // what the lookups had to tell
+
     void SetUp() override
     {
         DataModuleFixture::SetUp();
@@ -77,7 +79,7 @@ TEST_F(WorkTableBuildsTest, CatalogRowsCarryEntryClassAndMergedResults)
     dmod->openCatalog(38);
     appendRow(dmod->Catalog, {{"reg", "OLD"}});
 
-    buildCatalog(*dmod, 38, "1", "2", "Obedience");
+    buildCatalog(*dmod, 38, "1", "2", "Obedience", notes);
 
     TTzDbf& c = dmod->Catalog;
     EXPECT_EQ(rows(c, {"reg", "day", "trial", "section", "class", "div", "srtkey", "db_key"}),
@@ -109,15 +111,15 @@ TEST_F(WorkTableBuildsTest, CatalogDivisionsForAgilityAndRallyLevels)
         "D1", "Smith",
         {{"d2t1a1b", "T"}, {"d2t1a3", "T"}, {"d2t1r1a", "T"}, {"d2t1r3b", "T"}, {"ht_div", "3"}});
 
-    buildCatalog(*dmod, 38, "2", "1", "Agility");
+    buildCatalog(*dmod, 38, "2", "1", "Agility", notes);
     EXPECT_EQ(rows(dmod->Catalog, {"class", "div", "srtkey", "db_key", "section"}),
               (std::vector<std::string>{"Agility I-B|Div 3|06|A1B3|Agility",
                                         "Agility III|Div 3|15|A33|Agility"}));
 
-    buildCatalog(*dmod, 38, "2", "1", "Rally");
+    buildCatalog(*dmod, 38, "2", "1", "Rally", notes);
     EXPECT_EQ(rows(dmod->Catalog, {"class", "div", "srtkey", "db_key"}),
               (std::vector<std::string>{"Rally 1-A||26|R1A", "Rally 3-B|Div 3|31|R3B"}));
-    EXPECT_TRUE(scripted.calls().empty());
+    EXPECT_TRUE(notes.empty());
 }
 
 TEST_F(WorkTableBuildsTest, CatalogClassMissingFromClassTableUsesFallbacks)
@@ -128,13 +130,13 @@ TEST_F(WorkTableBuildsTest, CatalogClassMissingFromClassTableUsesFallbacks)
     dmod->ShowClasses.DeleteRec();
     dmod->ShowClasses.Pack();
 
-    buildCatalog(*dmod, 38, "1", "1", "FamObed");
+    buildCatalog(*dmod, 38, "1", "1", "FamObed", notes);
 
     EXPECT_EQ(rows(dmod->Catalog, {"class", "div", "srtkey", "db_key"}),
               std::vector<std::string>{"UNKNOWN||99|FO"});
-    ASSERT_EQ(scripted.calls().size(), 2u);
-    EXPECT_EQ(scripted.calls()[0].text, "Unknown Class for DBKey [FO] - Using UNKNOWN");
-    EXPECT_EQ(scripted.calls()[1].text, "Unknown Sort Key for DBKey [FO] - Using 99");
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0].text, "Unknown Class for DBKey [FO] - Using UNKNOWN");
+    EXPECT_EQ(notes[1].text, "Unknown Sort Key for DBKey [FO] - Using 99");
 }
 
 TEST_F(WorkTableBuildsTest, MiniCatalogHasOneRowPerDogAndClassWithDayTrialFlags)
@@ -156,7 +158,7 @@ TEST_F(WorkTableBuildsTest, MiniCatalogHasOneRowPerDogAndClassWithDayTrialFlags)
     dmod->openMiniCatalog(38);
     appendRow(dmod->MinCat, {{"reg", "OLD"}});
 
-    buildMiniCatalog(*dmod);
+    buildMiniCatalog(*dmod, notes);
 
     EXPECT_EQ(rows(dmod->MinCat, {"reg", "section", "class", "div", "srtkey", "db_key", "d1t1",
                                   "d1t2", "d2t1", "d2t2"}),

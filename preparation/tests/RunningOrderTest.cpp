@@ -12,14 +12,16 @@ using List = std::vector<std::string>;
 
 class RunningOrderTest : public testing::PreparationFixture {
 protected:
+    Notes notes;  // what the lookups had to tell
+
     int count(const List& texts, const std::string& value)
     {
         return static_cast<int>(std::count(texts.begin(), texts.end(), value));
     }
     bool unknownKeyReported()
     {
-        for (const auto& call : scripted.calls()) {
-            if (call.text.find("Unknown DBKey") != std::string::npos)
+        for (const Message& note : notes) {
+            if (note.text.find("Unknown DBKey") != std::string::npos)
                 return true;
         }
         return false;
@@ -29,7 +31,7 @@ protected:
 TEST_F(RunningOrderTest, AgilityInBothTrialsOfDayOneGivesThirtyNumberedRows)
 {
     addShow(2, {"d1t1ag", "d1t2ag"});
-    ASSERT_TRUE(prepareRunOrder(*dmod, 38));
+    ASSERT_TRUE(prepareRunOrder(*dmod, 38, notes));
     List positions = runOrderColumn("run_key");
     ASSERT_EQ(positions.size(), 30u);
     EXPECT_EQ(positions.front(), "01");
@@ -51,7 +53,7 @@ TEST_F(RunningOrderTest, AgilityInBothTrialsOfDayOneGivesThirtyNumberedRows)
 TEST_F(RunningOrderTest, EveryOtherOfferingCreatesItsClassesInOrderAcrossDays)
 {
     addShow(2, {"d1t1ob", "d1t2sub", "d2t1gn", "d2t1go", "d2t2ro", "d2t2fo"});
-    ASSERT_TRUE(prepareRunOrder(*dmod, 38));
+    ASSERT_TRUE(prepareRunOrder(*dmod, 38, notes));
     List names = runOrderColumn("classname");
     EXPECT_EQ(names,
               (List{"Novice A", "Novice B", "Novice C", "Open A", "Open B", "Utility A",
@@ -72,21 +74,21 @@ TEST_F(RunningOrderTest, EveryOtherOfferingCreatesItsClassesInOrderAcrossDays)
 TEST_F(RunningOrderTest, OneDayShowIgnoresDayTwoFlagsAndNoShowRowPreparesNothing)
 {
     addShow(1, {"d1t1fo", "d2t1ob"});
-    ASSERT_TRUE(prepareRunOrder(*dmod, 38));
+    ASSERT_TRUE(prepareRunOrder(*dmod, 38, notes));
     EXPECT_EQ(runOrderColumn("classname"), (List{"Family Obed"}));
-    EXPECT_FALSE(prepareRunOrder(*dmod, 41));
+    EXPECT_FALSE(prepareRunOrder(*dmod, 41, notes));
 }
 
 TEST_F(RunningOrderTest, DayListsAndSaveOfADroppedItem)
 {
     addShow(2, {"d1t1ob", "d2t1fo"});
-    ASSERT_TRUE(prepareRunOrder(*dmod, 38));
+    ASSERT_TRUE(prepareRunOrder(*dmod, 38, notes));
     DayLists day = runOrderDay(*dmod, '1');
     ASSERT_EQ(day.lists[0].size(), 7u);
     EXPECT_EQ(day.lists[0][0], "Trial # 1   Novice A");
     EXPECT_TRUE(day.lists[1].empty());
     EXPECT_TRUE(moveBetweenLists(day, 0, {0}, 2));
-    saveRunOrderDay(*dmod, 38, '1', day);
+    saveRunOrderDay(*dmod, 38, '1', day, notes);
 
     DayLists again = runOrderDay(*dmod, '1');
     EXPECT_EQ(again, day);
@@ -109,11 +111,11 @@ TEST_F(RunningOrderTest, DayListsAndSaveOfADroppedItem)
 TEST_F(RunningOrderTest, ReversedRingIsRenumberedFromOne)
 {
     addShow(1, {"d1t1ob"});
-    ASSERT_TRUE(prepareRunOrder(*dmod, 38));
+    ASSERT_TRUE(prepareRunOrder(*dmod, 38, notes));
     DayLists day = runOrderDay(*dmod, '1');
     moveAllToRing(day, 1);
     reverseRing(day, 1);
-    saveRunOrderDay(*dmod, 38, '1', day);
+    saveRunOrderDay(*dmod, 38, '1', day, notes);
     DayLists again = runOrderDay(*dmod, '1');
     ASSERT_EQ(again.lists[1].size(), 7u);
     EXPECT_EQ(again.lists[1].front(), "Trial # 1   Utility B");
@@ -126,16 +128,16 @@ TEST_F(RunningOrderTest, ReversedRingIsRenumberedFromOne)
 TEST_F(RunningOrderTest, RefreshKeepsPlacedClassesAddsNewOnesAndDropsWithdrawnOnes)
 {
     addShow(2, {"d1t1ob", "d1t1gn"});
-    ASSERT_TRUE(prepareRunOrder(*dmod, 38));
+    ASSERT_TRUE(prepareRunOrder(*dmod, 38, notes));
     DayLists day = runOrderDay(*dmod, '1');
     moveAllToRing(day, 2);
     reverseRing(day, 2);
-    saveRunOrderDay(*dmod, 38, '1', day);
+    saveRunOrderDay(*dmod, 38, '1', day, notes);
     ASSERT_FALSE(runOrderProblem(*dmod));
 
     setFlags({"d1t1gn"}, false);
     setFlags({"d2t1ro"}, true);
-    ASSERT_TRUE(prepareRunOrder(*dmod, 38));
+    ASSERT_TRUE(prepareRunOrder(*dmod, 38, notes));
     DayLists first = runOrderDay(*dmod, '1');
     EXPECT_TRUE(first.lists[0].empty());
     ASSERT_EQ(first.lists[2].size(), 7u);
@@ -165,10 +167,10 @@ TEST_F(RunningOrderTest, CheckWithoutRowsAndUnknownClassKey)
 
     DayLists day;
     day.lists[1] = {"Trial # 1   Mystery"};
-    saveRunOrderDay(*dmod, 38, '1', day);
+    saveRunOrderDay(*dmod, 38, '1', day, notes);
     EXPECT_EQ(runOrderColumn("db_key"), (List{"9999"}));
-    ASSERT_FALSE(scripted.calls().empty());
-    EXPECT_EQ(scripted.calls().back().text, "Unknown DBKey for [Mystery      ] - Using    9999");
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back().text, "Unknown DBKey for [Mystery      ] - Using    9999");
     EXPECT_FALSE(runOrderProblem(*dmod));
 }
 

@@ -63,7 +63,10 @@ TRunOrderForm2::TRunOrderForm2(Tdmod& dmod, int showNumber, QWidget* parent)
 
     new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), "TRunOrderForm2");
 
-    ready_ = prepareRunOrder(dmod_, show_);
+    Notes notes;
+    ready_ = prepareRunOrder(dmod_, show_, notes);
+    for (const Message& note : notes)
+        showMessage(note);
     if (!ready_) {
         setChanged(false);
         showMessage(kShowNotDefined);
@@ -247,7 +250,10 @@ void TRunOrderForm2::ArrowClick(int ring)
 
 void TRunOrderForm2::SaveChangesClick()
 {
-    saveRunOrderDay(dmod_, show_, static_cast<char>('0' + day_), lists_);
+    Notes notes;
+    saveRunOrderDay(dmod_, show_, static_cast<char>('0' + day_), lists_, notes);
+    for (const Message& note : notes)
+        showMessage(note);
     setChanged(false);
 }
 

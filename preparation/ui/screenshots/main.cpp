@@ -36,7 +36,8 @@ void addShow(Tdmod& dmod)
 // Day 1: the obedience classes in ring 2, trial 1 agility of divisions 1 and 2 in ring 1.
 void placeDayOne(Tdmod& dmod)
 {
-    prepareRunOrder(dmod, 12);
+    vardel::Notes notes;
+    prepareRunOrder(dmod, 12, notes);
     DayLists day = runOrderDay(dmod, '1');
     std::vector<int> obedience;
     for (int row = 0; row < static_cast<int>(day.lists[0].size()); ++row) {
@@ -53,7 +54,7 @@ void placeDayOne(Tdmod& dmod)
             ringOne.push_back(row);
     }
     moveBetweenLists(placed, 0, ringOne, 1);
-    saveRunOrderDay(dmod, 12, '1', placed);
+    saveRunOrderDay(dmod, 12, '1', placed, notes);
 }
 
 void fillCourseTimes(Tdmod& dmod)
