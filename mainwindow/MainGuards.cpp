@@ -3,7 +3,7 @@
 #include "ClassCodes.h"
 #include "FieldScan.h"
 #include "ProgramSettings.h"
-#include "RunningOrder.h"
+#include "RunOrderCheck.h"
 #include "ShowOfferings.h"
 #include "Tdmod.h"
 

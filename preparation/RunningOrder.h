@@ -2,6 +2,7 @@
 
 #include "Message.h"
 #include "Notes.h"
+#include "RunOrderCheck.h"
 #include "RunOrderLists.h"
 
 #include <optional>
@@ -42,9 +43,6 @@ DayLists runOrderDay(Tdmod& dmod, char day);
 
 // Replaces the day's rows by the lists: ring by list, positions from 01 within each list.
 void saveRunOrderDay(Tdmod& dmod, int showNumber, char day, const DayLists& lists, Notes& notes);
-
-// The message that stops work needing a complete running order of the open show, or nothing.
-std::optional<std::string> runOrderProblem(Tdmod& dmod);
 
 // Said when the show asked for has no show dates row.
 inline const Message kShowNotDefined{
