@@ -160,6 +160,11 @@ void DbfFile::readHeader()
             raiseTableError(err::kInvalidFieldType, "Field: " + field.name + " [" +
                                                         std::string(1, field.type) + "] in " +
                                                         name() + " is not a valid field type");
+        // Every reader takes at least one byte of a field.
+        if (field.length == 0)
+            raiseTableError(err::kInvalidFieldType, "Field: " + field.name + " [" +
+                                                        std::string(1, field.type) + "] in " +
+                                                        name() + " has no width");
         field.offset = offset;
         offset += field.length;
         fields_.push_back(field);

@@ -271,6 +271,20 @@ std::vector<char> with(std::vector<char> bytes, std::size_t at, char value)
     return bytes;
 }
 
+// Found by fuzzing: a logical field of width 0 in a table of record length 1, with one record.
+// The field readers would read the byte after the record.
+std::vector<char> zeroWidthLogical()
+{
+    std::vector<char> bytes = validHeader();
+    bytes[4] = 1;
+    bytes[10] = 1;
+    bytes[32 + 11] = 'L';
+    bytes[32 + 16] = 0;
+    bytes.back() = ' ';
+    bytes.push_back(0x1A);
+    return bytes;
+}
+
 class DbfOpenFailureTest : public DbfFileTest, public ::testing::WithParamInterface<OpenFailure> {};
 
 TEST_P(DbfOpenFailureTest, RefusesWithItsCode)
@@ -305,6 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailure{"BadType", with(validHeader(), 32 + 11, 'Z'), 211,
                     "Field: NAME [Z] in x.dbf is not a valid field type"},
         OpenFailure{"FieldPastRecord", with(validHeader(), 32 + 16, 50), 210, ""},
+        OpenFailure{"ZeroWidthField", zeroWidthLogical(), 211,
+                    "Field: NAME [L] in x.dbf has no width"},
         OpenFailure{"ZeroRecordLength", with(validHeader(), 10, 0), 210, ""},
         OpenFailure{"FirstDescriptorIsEnd", with(validHeader(), 32, 0x0D), 222, ""},
         OpenFailure{"HeaderLongerThanFile", with(validHeader(), 9, 1), 100, ""}),
