@@ -54,6 +54,9 @@ public:
     bool Exclusive() const { return exclusive_; }
     void SetExclusive(bool exclusive);
     bool ReadOnly = false;
+    // Opens read-only without taking the file lock, to look at a table another program holds;
+    // what is read may be mid-write.
+    bool Snapshot = false;
     bool CreateIfNotFound = true;
     bool AutoFixRecCount = false;
     TCreateIndex CreateIndex = ciNotFound;  // applies to IndexList, which the program leaves empty

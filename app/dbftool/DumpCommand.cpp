@@ -26,10 +26,12 @@ CsvRow headerRow(const FieldSchema& fields)
 
 }  // namespace
 
-int dumpTable(const Args& args, std::ostream& out, std::ostream& /*err*/)
+int dumpTable(const Args& arguments, std::ostream& out, std::ostream& err)
 {
+    Args args = arguments;
+    const bool snapshot = takeSnapshotOption(args, err);
     requireArgs(args, 1, 1);
-    std::unique_ptr<TTzDbf> table = openTable(args[0], true);
+    std::unique_ptr<TTzDbf> table = openTable(args[0], true, snapshot);
     const FieldSchema& fields = table->Fields();
     writeCsvRow(out, headerRow(fields));
     const uint32_t count = table->RecordCount();
