@@ -126,6 +126,26 @@ TEST_F(DbfFileTest, TolerantReadingOfBlankAndOddValues)
     EXPECT_EQ(field_codec::getFieldText(rec, f[2]), "  25");
 }
 
+// Trimming reads whole words, reaching back before a short field into the record: every field
+// position and width of a record of blanks, NULs, text and high bytes trims as byte by byte.
+TEST(FieldTrimTest, EveryFieldPositionTrimsBlanksAndNulsLikeByteByByte)
+{
+    const std::string record = std::string("*ab  c") + '\0' + "  \xA0\xE0 x" + std::string(9, ' ') +
+                               "yz" + '\0' + '\0' + " q" + std::string(12, ' ') + "\x80" +
+                               std::string(3, '\0') + "end  ";
+    for (int offset = 1; offset < static_cast<int>(record.size()); ++offset) {
+        for (int length = 1; offset + length <= static_cast<int>(record.size()); ++length) {
+            std::string_view field(record.data() + offset, static_cast<std::size_t>(length));
+            while (!field.empty() && (field.back() == ' ' || field.back() == '\0'))
+                field.remove_suffix(1);
+            EXPECT_EQ(
+                field_codec::trimmedText(record.data(), FieldInfo{"F", 'C', length, 0, offset}),
+                field)
+                << "offset " << offset << " length " << length;
+        }
+    }
+}
+
 TEST_F(DbfFileTest, AppendThreeAndCloseWritesCountAndEndMark)
 {
     createOwners();
