@@ -237,7 +237,18 @@ void DbfFile::translateToMemory(char* record) const
 
 void DbfFile::readRecordInto(uint32_t n, char* out)
 {
-    readStoredRecord(n, out);
+    checkRecordNumber(n, "GetDbfRecord");
+    const char* stored = blockRecord(n, "GetDbfRecord");
+    if (stored && options_.translator) {
+        // Copied and translated in one pass over the record.
+        out[0] = stored[0];
+        options_.translator->copyToMemory(stored + 1, out + 1, recordLength() - 1u);
+        return;
+    }
+    if (stored)
+        std::memcpy(out, stored, recordLength());
+    else
+        readStoredRecordFromFile(n, out);
     translateToMemory(out);
 }
 
@@ -281,6 +292,11 @@ void DbfFile::readStoredRecord(uint32_t n, char* out)
         std::memcpy(out, stored, recordLength());
         return;
     }
+    readStoredRecordFromFile(n, out);
+}
+
+void DbfFile::readStoredRecordFromFile(uint32_t n, char* out)
+{
     std::size_t got = 0;
     try {
         got = file_->readAt(recordOffset(n), out, recordLength());

@@ -96,6 +96,7 @@ private:
     void readHeader();
     void checkRecordNumber(uint32_t n, const char* command);
     const char* blockRecord(uint32_t n, const char* command);
+    void readStoredRecordFromFile(uint32_t n, char* out);
     void dropReadAhead() { readAheadCount_ = 0; }
     uint64_t recordOffset(uint32_t n) const;
     void writePrologue();

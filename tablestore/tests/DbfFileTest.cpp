@@ -214,6 +214,37 @@ TEST_F(DbfFileTest, ZapLeavesHeaderAndEndMark)
     EXPECT_EQ(fileText("t.dbf")[4], 0);
 }
 
+// Exclusive tables translate while copying out of the read-ahead block, shared ones translate the
+// record read from the file: both give the memory text, wherever an accented letter stands.
+TEST_F(DbfFileTest, AccentedLettersAtEveryPositionReadBackAlikeExclusiveOrShared)
+{
+    DbfFile::create("t.dbf", {"name, C, 40, 0"});
+    std::vector<std::string> names;
+    {
+        DbfFile table;
+        openOwners(table);
+        for (std::size_t at = 0; at < 40; ++at) {
+            std::string name(40, 'a');
+            name[at] = '\xE9';       // e acute in 1252
+            name[39 - at] = '\xFC';  // u umlaut
+            names.push_back(name);
+            table.buffer()[0] = ' ';
+            field_codec::putText(table.buffer(), table.fields()[0], name);
+            table.writeRecord(table.recordCount() + 1);
+        }
+        table.close();
+    }
+    for (bool exclusive : {true, false}) {
+        DbfFile table;
+        openOwners(table, exclusive);
+        for (uint32_t n = 1; n <= names.size(); ++n) {
+            table.readRecord(n);
+            EXPECT_EQ(std::string(table.buffer() + 1, 40), names[n - 1])
+                << "record " << n << (exclusive ? " exclusive" : " shared");
+        }
+    }
+}
+
 TEST_F(DbfFileTest, AccentedTextIsStoredInOemAndReadsBack)
 {
     createOwners();
