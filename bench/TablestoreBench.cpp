@@ -1,6 +1,7 @@
 // Speed of the table store on a dog master of 100,000 records (10% deleted), each figure beside
 // a baseline measured in the same run. Run the release build: build/release/bench/tablestore_bench
 
+#include "DbfTool.h"
 #include "DogMasterFixture.h"
 #include "PeakHeap.h"
 
@@ -15,8 +16,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -153,7 +156,8 @@ void reportBuild(const std::filesystem::path& table_path, const std::filesystem:
         peak / 1e6, keyBytes / 1e6, static_cast<double>(peak) / static_cast<double>(keyBytes));
 }
 
-void reportScan(const std::filesystem::path& table_path)
+// Returns the time of the scan with every field decoded, the table store's own full read.
+double reportScan(const std::filesystem::path& table_path)
 {
     vardel::TTzDbf table("Dogs");
     openTable(table, table_path);
@@ -174,6 +178,25 @@ void reportScan(const std::filesystem::path& table_path)
                 moveOnly / baseline);
     if (sum == 0)
         std::printf("nothing decoded\n");
+    return scan;
+}
+
+// The command-line dump, every field of every record as CSV, against the table store's own scan
+// measured just before. Written to /dev/null: the formatting counts, not the disk.
+void reportDump(const std::filesystem::path& table_path, double scan)
+{
+    std::ofstream sink("/dev/null");
+    std::ostringstream err;
+    int status = 0;
+    double dump = bestOf([&] {
+        status = vardel::dbftool::run({"dump", table_path.string()}, sink, err);
+        sink.flush();
+    });
+    if (status != 0)
+        std::printf("dump failed: %s\n", err.str().c_str());
+    std::printf("vardel-dbf dump:        %8.1f ms   baseline (scan + decode fields) %7.1f ms   "
+                "ratio %.2f (target <= 3)\n",
+                dump * 1e3, scan * 1e3, dump / scan);
 }
 
 void reportWalkAndFind(const std::filesystem::path& table_path, const std::filesystem::path& index)
@@ -270,7 +293,8 @@ int main()
                 static_cast<double>(std::filesystem::file_size(table)) / 1e6);
     try {
         reportBuild(table, index);
-        reportScan(table);
+        double scan = reportScan(table);
+        reportDump(table, scan);
         reportWalkAndFind(table, index);
         reportAppend(folder);
     } catch (const vardel::ETableError& e) {

@@ -144,26 +144,27 @@ CodePageTranslator::Table CodePageTranslator::build(const CodePage& from, const 
     return table;
 }
 
-void CodePageTranslator::apply(const Table& table, char* text, std::size_t length)
+void CodePageTranslator::apply(const Table& table, const char* from, char* to, std::size_t length)
 {
-    // Plain ASCII, most of any record, is the same in both pages (build() keeps it so): only
-    // bytes with the high bit set go through the table, found sixteen at a time.
-    auto* bytes = reinterpret_cast<unsigned char*>(text);
+    // Plain ASCII, most of any record, is the same in both pages (build() keeps it so): blocks of
+    // sixteen bytes are copied as they are, then only bytes with the high bit set go through the
+    // table. `from` may be `to`.
+    const auto* in = reinterpret_cast<const unsigned char*>(from);
+    auto* out = reinterpret_cast<unsigned char*>(to);
     std::size_t i = 0;
 #if defined(__SSE2__)
     for (; i + 16 <= length; i += 16) {
-        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), block);
         for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(block)); mask != 0;
              mask &= mask - 1) {
-            unsigned char& b = bytes[i + static_cast<std::size_t>(std::countr_zero(mask))];
-            b = table[b];
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
+            out[at] = table[in[at]];
         }
     }
 #endif
-    for (; i < length; ++i) {
-        if (bytes[i] & 0x80)
-            bytes[i] = table[bytes[i]];
-    }
+    for (; i < length; ++i)
+        out[i] = in[i] & 0x80 ? table[in[i]] : in[i];
 }
 
 std::string CodePageTranslator::toStorage(std::string text) const

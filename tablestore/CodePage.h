@@ -23,8 +23,13 @@ class CodePageTranslator {
 public:
     CodePageTranslator(const CodePage& memory, const CodePage& storage);
 
-    void toStorage(char* text, std::size_t length) const { apply(toStorage_, text, length); }
-    void toMemory(char* text, std::size_t length) const { apply(toMemory_, text, length); }
+    void toStorage(char* text, std::size_t length) const { apply(toStorage_, text, text, length); }
+    void toMemory(char* text, std::size_t length) const { apply(toMemory_, text, text, length); }
+    // Translates `length` stored bytes at `from` into `to`, in one pass.
+    void copyToMemory(const char* from, char* to, std::size_t length) const
+    {
+        apply(toMemory_, from, to, length);
+    }
     std::string toStorage(std::string text) const;
     std::string toMemory(std::string text) const;
 
@@ -37,7 +42,7 @@ public:
 
 private:
     using Table = std::array<unsigned char, 256>;
-    static void apply(const Table& table, char* text, std::size_t length);
+    static void apply(const Table& table, const char* from, char* to, std::size_t length);
     static Table build(const CodePage& from, const CodePage& to);
 
     Table toStorage_;

@@ -91,13 +91,15 @@ void DbfFile::open(const std::filesystem::path& path, const OpenOptions& options
     lastRead_ = 0;
     path_ = path;
     options_ = options;
-    OpenMode mode = options.readOnly ? OpenMode::ReadOnly : OpenMode::ReadWrite;
+    if (options.snapshot)
+        options_.readOnly = true;
+    OpenMode mode = options_.readOnly ? OpenMode::ReadOnly : OpenMode::ReadWrite;
     try {
         file_ = FileSystem::current().open(path, mode);
     } catch (const IoError& e) {
         raiseTableError(e.code, "Failure to open " + name() + " [USE/OpenDbf]");
     }
-    if (!file_->lock(options.exclusive)) {
+    if (!options.snapshot && !file_->lock(options.exclusive)) {
         file_.reset();
         raiseTableError(err::kSharingViolation, "Failure to open " + name() + " [USE/OpenDbf]");
     }
@@ -160,6 +162,11 @@ void DbfFile::readHeader()
             raiseTableError(err::kInvalidFieldType, "Field: " + field.name + " [" +
                                                         std::string(1, field.type) + "] in " +
                                                         name() + " is not a valid field type");
+        // Every reader takes at least one byte of a field.
+        if (field.length == 0)
+            raiseTableError(err::kInvalidFieldType, "Field: " + field.name + " [" +
+                                                        std::string(1, field.type) + "] in " +
+                                                        name() + " has no width");
         field.offset = offset;
         offset += field.length;
         fields_.push_back(field);
@@ -230,47 +237,66 @@ void DbfFile::translateToMemory(char* record) const
 
 void DbfFile::readRecordInto(uint32_t n, char* out)
 {
-    readStoredRecord(n, out);
+    checkRecordNumber(n, "GetDbfRecord");
+    const char* stored = blockRecord(n, "GetDbfRecord");
+    if (stored && options_.translator) {
+        // Copied and translated in one pass over the record.
+        out[0] = stored[0];
+        options_.translator->copyToMemory(stored + 1, out + 1, recordLength() - 1u);
+        return;
+    }
+    if (stored)
+        std::memcpy(out, stored, recordLength());
+    else
+        readStoredRecordFromFile(n, out);
     translateToMemory(out);
 }
 
-// Serves record n from the read-ahead block, filling the block when n follows the record read
-// before. Only for exclusive tables: nobody else can change the file under the block.
-bool DbfFile::readAhead(uint32_t n, char* out)
+// Points at record n as stored, in the read-ahead block. A record outside the block refills it
+// from n: with 64 KB of records when n follows the record read before, else with n alone, so
+// the fields of one record cost one read. Null for shared tables: another program may change
+// the file under the block, and for a record the file is too short to hold.
+const char* DbfFile::blockRecord(uint32_t n, const char* command)
 {
     const std::size_t length = recordLength();
-    bool sequential = n == lastRead_ + 1;
+    const bool sequential = n == lastRead_ + 1;
     lastRead_ = n;
     if (!options_.exclusive)
-        return false;
+        return nullptr;
     if (n < readAheadFirst_ || n >= readAheadFirst_ + readAheadCount_) {
-        if (!sequential)
-            return false;
         constexpr std::size_t kBlockBytes = 64 * 1024;
-        const uint32_t wanted = std::min<uint32_t>(
-            static_cast<uint32_t>(std::max<std::size_t>(1, kBlockBytes / length)), count_ - n + 1);
+        const uint32_t wanted =
+            sequential ? std::min<uint32_t>(
+                             static_cast<uint32_t>(std::max<std::size_t>(1, kBlockBytes / length)),
+                             count_ - n + 1)
+                       : 1;
         readAhead_.resize(wanted * length);
         std::size_t got = 0;
         try {
             got = file_->readAt(recordOffset(n), readAhead_.data(), readAhead_.size());
         } catch (const IoError& e) {
-            raiseTableError(e.code, "Error reading " + name() + " [GetDbfRecord]");
+            raiseTableError(e.code, "Error reading " + name() + " [" + command + "]");
         }
         readAheadFirst_ = n;
         readAheadCount_ = static_cast<uint32_t>(got / length);
         if (readAheadCount_ == 0)
-            return false;
+            return nullptr;  // past the end of a short file: the caller's own read decides
     }
-    std::memcpy(out, readAhead_.data() + static_cast<std::size_t>(n - readAheadFirst_) * length,
-                length);
-    return true;
+    return readAhead_.data() + static_cast<std::size_t>(n - readAheadFirst_) * length;
 }
 
 void DbfFile::readStoredRecord(uint32_t n, char* out)
 {
     checkRecordNumber(n, "GetDbfRecord");
-    if (readAhead(n, out))
+    if (const char* stored = blockRecord(n, "GetDbfRecord")) {
+        std::memcpy(out, stored, recordLength());
         return;
+    }
+    readStoredRecordFromFile(n, out);
+}
+
+void DbfFile::readStoredRecordFromFile(uint32_t n, char* out)
+{
     std::size_t got = 0;
     try {
         got = file_->readAt(recordOffset(n), out, recordLength());
@@ -355,6 +381,8 @@ std::string DbfFile::peek(int fieldNumber, uint32_t n)
                         "Field " + std::to_string(fieldNumber) + " of " + name() + " [Peek]");
     int offset = fieldNumber == 0 ? 0 : fields_[static_cast<std::size_t>(fieldNumber - 1)].offset;
     int length = fieldNumber == 0 ? 1 : fields_[static_cast<std::size_t>(fieldNumber - 1)].length;
+    if (const char* record = blockRecord(n, "Peek"))
+        return std::string(record + offset, static_cast<std::size_t>(length));
     std::string stored(static_cast<std::size_t>(length), ' ');
     try {
         file_->readAt(recordOffset(n) + static_cast<uint64_t>(offset), stored.data(),

@@ -24,6 +24,9 @@ public:
         bool exclusive = true;
         bool readOnly = false;
         bool autoFixRecCount = false;
+        // Opens without the file lock and read-only, to look at a table another program holds;
+        // what is read may be mid-write.
+        bool snapshot = false;
         // Null stores text unchanged (the ANSI table language).
         const CodePageTranslator* translator = &CodePageTranslator::standard();
     };
@@ -92,7 +95,8 @@ public:
 private:
     void readHeader();
     void checkRecordNumber(uint32_t n, const char* command);
-    bool readAhead(uint32_t n, char* out);
+    const char* blockRecord(uint32_t n, const char* command);
+    void readStoredRecordFromFile(uint32_t n, char* out);
     void dropReadAhead() { readAheadCount_ = 0; }
     uint64_t recordOffset(uint32_t n) const;
     void writePrologue();
@@ -107,7 +111,8 @@ private:
     FieldSchema fields_;
     std::vector<char> buffer_;
     std::vector<char> scratch_;
-    // Records read ahead when a table open exclusively is read in order; any write drops them.
+    // Stored records of a table open exclusively, read a block at a time when read in order
+    // (one record otherwise), for record loads and field peeks alike; any write drops them.
     std::vector<char> readAhead_;
     uint32_t readAheadFirst_ = 0;
     uint32_t readAheadCount_ = 0;

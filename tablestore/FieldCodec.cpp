@@ -35,20 +35,25 @@ std::string_view trimmedText(const char* record, const FieldInfo& field)
     constexpr uint64_t kBlanks = 0x2020202020202020ULL;
     const char* begin = record + field.offset;
     std::size_t n = static_cast<std::size_t>(field.length);
-    // Eight bytes at a time from the end: the last bytes sit in the word's high end, so the
-    // leading zero bits of (word ^ blanks) count the trailing blanks. Shorter rests go bytewise
-    // below (a partial word would stall the load).
-    while (n >= 8) {
+    // Padding is a blank or, from some writers, a NUL: the bytes b with (b & ~0x20) == 0. Eight
+    // bytes at a time from the end; the last bytes sit in the word's high end, so the leading
+    // zero bits of the text mask count the trailing padding. A rest shorter than a word is
+    // loaded with the record bytes before it, which the mask leaves out.
+    while (n > 0) {
+        uint64_t keep = ~uint64_t{0};
+        if (n < 8) {
+            if (static_cast<std::size_t>(field.offset) + n < 8)
+                break;
+            keep <<= 8 * (8 - n);
+        }
         uint64_t word;
         std::memcpy(&word, begin + n - 8, 8);
-        uint64_t differs = word ^ kBlanks;
-        if (differs != 0) {
-            n -= static_cast<std::size_t>(std::countl_zero(differs) / 8);
-            break;
-        }
-        n -= 8;
+        const uint64_t text = ((word | kBlanks) ^ kBlanks) & keep;
+        if (text != 0)
+            return std::string_view(begin,
+                                    n - static_cast<std::size_t>(std::countl_zero(text) / 8));
+        n = n >= 8 ? n - 8 : 0;
     }
-    // Some writers pad with NULs.
     while (n > 0 && (begin[n - 1] == ' ' || begin[n - 1] == '\0'))
         --n;
     return std::string_view(begin, n);

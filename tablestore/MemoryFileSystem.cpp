@@ -15,6 +15,7 @@ public:
 
     std::size_t readAt(uint64_t offset, void* buffer, std::size_t length) override
     {
+        ++fs_.reads_;
         const std::vector<char>& data = content();
         if (offset >= data.size())
             return 0;

@@ -25,11 +25,15 @@ public:
     }
     // Every write after `bytes` more bytes fails with code 101; negative lifts the limit.
     void failWritesAfter(long long bytes) { writeBudget_ = bytes; }
+    // Read calls made on every file so far, to show how a scan reads.
+    long long reads() const { return reads_; }
+    void resetReads() { reads_ = 0; }
 
 private:
     friend class MemoryFile;
     std::map<std::string, std::vector<char>> files_;
     long long writeBudget_ = -1;
+    long long reads_ = 0;
 };
 
 }  // namespace vardel

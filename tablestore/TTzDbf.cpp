@@ -120,6 +120,7 @@ bool TTzDbf::Open()
     options.exclusive = exclusive_;
     options.readOnly = ReadOnly;
     options.autoFixRecCount = AutoFixRecCount;
+    options.snapshot = Snapshot;
     options.translator = tableLanguage == tlOem ? &CodePageTranslator::standard() : nullptr;
     file_.open(fileName_, options);
     setState(DataSetState::Browse);

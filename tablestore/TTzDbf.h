@@ -31,8 +31,15 @@ void setTableNoticeHandler(TableNoticeHandler handler);
 
 // The component through which the program uses a table: one table file, its production index, a
 // cursor over the visible records in the controlling order, the record buffer with the data-set
-// states, and the dBase-style commands. Every dBase-style command on a closed table raises 1103
-// "Database is not open [<Name>.<command>]".
+// states, and the dBase-style commands.
+//
+// Contracts, for every command below unless it says otherwise:
+// REQUIRES: the table is open; on a closed table the command raises 1103 "Database is not open
+// [<Name>.<command>]".
+// Errors of the table and index files are raised through raiseTableError: they end the program
+// while reporting is on, and arrive as ETableError when it is off. "Moves" means the command
+// first leaves edit or insert state as moving does (changes are posted; a buffer blanked by
+// ClearRecord is dropped) and notifies the scroll observers afterwards.
 class TTzDbf {
 public:
     using Handler = std::function<void(TTzDbf&)>;
@@ -54,6 +61,9 @@ public:
     bool Exclusive() const { return exclusive_; }
     void SetExclusive(bool exclusive);
     bool ReadOnly = false;
+    // Opens read-only without taking the file lock, to look at a table another program holds;
+    // what is read may be mid-write.
+    bool Snapshot = false;
     bool CreateIfNotFound = true;
     bool AutoFixRecCount = false;
     TCreateIndex CreateIndex = ciNotFound;  // applies to IndexList, which the program leaves empty
@@ -79,8 +89,14 @@ public:
     // Opening and closing.
     bool Active() const { return file_.isOpen(); }
     void SetActive(bool active);
-    // Creates a missing file from DbfFields when CreateIfNotFound; false when it could not.
+    // Creates a missing file from DbfFields when CreateIfNotFound; false only when that creation
+    // failed (the notice handler has shown "Could not create ..."), the table then stays closed.
+    // Otherwise true with the first visible record in natural order current (Eof when none).
+    // Raises the open errors of the file (not found, sharing violation, not a table). Open on an
+    // open table returns true and changes nothing.
     bool Open();
+    // Cancels an edit, flushes and closes file and index; filter, while and order are forgotten.
+    // Does nothing on a closed table.
     void Close();
 
     // Data-set operations.
@@ -104,21 +120,47 @@ public:
     int FieldCount() const { return static_cast<int>(file_.fields().size()); }
 
     // dBase-style commands.
+    // Moves to the first visible record in the controlling order (of the while range, going back
+    // from the current record, when a while condition is set). None: Eof and Bof, no record.
     void First();
+    // Moves to the last visible record (of the while range). None: Eof and Bof, no record.
     void Last();
+    // Moves n visible records (0: re-reads the current one). Past the end, or the end of the
+    // while range, the last record reached stays current with Eof (Bof going back); an empty
+    // while range gives Eof at once.
     void Skip(int n);
     bool Eof() const { return eof_; }
+    // Records in the file, deleted and invisible ones included.
     uint32_t RecordCount();
+    // The current record's number; count + 1 at Eof, 0 on an empty table.
     uint32_t RecNo();
+    // Moves to record recNo whether visible or not, and clears an empty while range; a number
+    // outside 1..count goes to Eof on the last visible record.
     void Go(uint32_t recNo);
     bool Deleted();
+    // The name of field fieldNumber (from 1); empty outside 1..FieldCount().
     std::string Field(int fieldNumber);
+    // Makes the first tag whose name begins with tagName the controlling order (blank: natural
+    // order); the current record stays current. Returns true; never false.
+    // REQUIRES: an index is open unless tagName is blank: else raises 221. No matching tag
+    // raises 220.
     bool SetOrderToTag(const std::string& tagName);
+    // The controlling tag's name; empty in natural order.
     std::string CurrentTag();
+    // Seeks text as a key prefix in the controlling tag, past invisible records. True: that
+    // record is current. False: Eof on the last visible record; also false for an empty text,
+    // which moves nothing. REQUIRES: a controlling tag, else raises 254.
     bool Find(const std::string& text);
+    // Only records the expression holds for are visible; blank clears it. The current record
+    // stays when it passes, else Eof on the last visible record. A bad expression raises 220 and
+    // leaves no filter.
     void SetFilterTo(const std::string& expression);
+    // Forward movement stops (Eof) at the first record the expression fails; blank clears it.
+    // When the current record fails it (or the table is at Eof) the range is empty: Eof until Go
+    // or Find. A bad expression raises 220 and leaves no while condition. Does not move.
     void SetWhileTo(const std::string& expression);
     bool IsFilterOn() const { return filter_ != nullptr; }
+    // Field reads of the record buffer. An unknown field name throws EDataSetError.
     std::string GetFieldText(const std::string& fieldName);
     std::string GetFieldText10(const std::string& fieldName);
     std::string GetFieldString(const std::string& fieldName);  // trailing blanks removed
@@ -126,27 +168,59 @@ public:
     int32_t GetFieldInteger(const std::string& fieldName);
     double GetFieldFloat(const std::string& fieldName);
     DbfDate GetFieldDate(const std::string& fieldName);
+    // Field writes into the record buffer only; they enter edit state first. An unknown field
+    // name throws EDataSetError (the buffer and state unchanged).
     void PutFieldText(const std::string& fieldName, const std::string& value);
     void PutFieldBool(const std::string& fieldName, bool value);
     void PutFieldInteger(const std::string& fieldName, int32_t value);
     void PutFieldFloat(const std::string& fieldName, double value);
     void PutFieldDate(const std::string& fieldName, DbfDate value);
+    // Blanks the record buffer in edit state; nothing is written.
     void ClearRecord();
+    // Appends the buffer as a new record, which becomes current; keys are inserted into every
+    // tag. No BeforePost/AfterPost. A failed write raises and leaves the file whole.
     void AppendRec();
     void AppendBlank();
+    // Writes the buffer over the current record; keys follow. REQUIRES: a current record, else
+    // raises 212.
     void ReplaceRec();
+    // Marks the current record deleted / live in the file and the buffer; no current record or
+    // Eof: nothing. Does not move, even when deleted records are hidden.
     void DeleteRec();
     void RecallRec();
+    // Removes the deleted records and rebuilds the open index; record 1 is current afterwards (no
+    // record when none is left). Returns true; never false. A write failure raises and leaves
+    // the table as it was; a shared table that cannot be held exclusively raises 225.
     bool Pack();
+    // Removes every record and rebuilds the open index (empty tags); no record is current.
+    // Returns true; never false. Raises as Pack.
     bool Zap();
+    // Writes the header's date and count (and the end mark after appends); does not move.
     void FlushDbf();
+    // Builds indexFileName (blank: the table's name with extension MDX) with these tags; the
+    // current record stays current, but an open index of the same file is closed first and the
+    // order becomes natural. False only when OnBeforeMakeIndex vetoes (nothing built). Raises
+    // the build's errors: a bad tag (too long, not parsed, wrong key length) before the old
+    // file is touched; a failed write after it is removed, leaving no index file.
     bool MakeIndex(const TagDefinitions& tags, const std::string& indexFileName);
+    // Opens the index file in natural order, replacing any open index; the current record stays.
+    // Returns true; never false. A missing file raises 2, a damaged one 222 or 266.
     bool SetIndexTo(const std::string& indexFileName);
+    // Rebuilds every tag of the open index and keeps the controlling tag; no index: nothing.
     void Reindex();
+    // Appends every record of another table file (deleted ones with their mark); the last one
+    // appended is current. Raises the other file's open errors before anything is appended.
     void AppendFrom(const std::string& tableFileName);
+    // Creates an empty table file of this structure; does not move.
     void CopyStruTo(const std::string& tableFileName);
+    // The stored bytes of a field (0: the deletion flag) of record recNo, untranslated; does not
+    // move. A record outside 1..count raises 212, a field number outside 0..FieldCount() 220.
     std::string Peek(int fieldNumber, uint32_t recNo);
+    // Writes stored bytes into a field of record recNo, cut or blank-padded to its width; the
+    // buffer and the index keys are not updated. Raises as Peek.
     void Poke(const std::string& stored, int fieldNumber, uint32_t recNo);
+    // The expression's value on the current record as text (blank fields and 0 at Eof). A bad
+    // expression raises 220; an evaluation error (division by zero) 358.
     std::string Evaluate(const std::string& expression);
 
     // The record buffer in the memory code page (byte 0 is the deletion flag).

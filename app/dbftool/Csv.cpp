@@ -2,6 +2,7 @@
 
 #include "ToolSupport.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace vardel::dbftool {
@@ -104,20 +105,25 @@ private:
     bool lastQuoted_ = false;
 };
 
-std::string quoted(const std::string& cell)
+}  // namespace
+
+void appendCsvCell(std::string& row, std::string_view cell)
 {
-    if (cell.find_first_of(",\"\r\n") == std::string::npos)
-        return cell;
-    std::string text = "\"";
+    const bool plain = std::none_of(cell.begin(), cell.end(), [](char c) {
+        return c == ',' || c == '"' || c == '\r' || c == '\n';
+    });
+    if (plain) {
+        row += cell;
+        return;
+    }
+    row += '"';
     for (char c : cell) {
         if (c == '"')
-            text += '"';
-        text += c;
+            row += '"';
+        row += c;
     }
-    return text + '"';
+    row += '"';
 }
-
-}  // namespace
 
 std::vector<CsvRow> parseCsv(std::string_view text)
 {
@@ -126,9 +132,14 @@ std::vector<CsvRow> parseCsv(std::string_view text)
 
 void writeCsvRow(std::ostream& out, const CsvRow& row)
 {
-    for (std::size_t i = 0; i < row.size(); ++i)
-        out << (i == 0 ? "" : ",") << quoted(row[i]);
-    out << '\n';
+    std::string line;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        appendCsvCell(line, row[i]);
+    }
+    line += '\n';
+    out << line;
 }
 
 }  // namespace vardel::dbftool

@@ -17,4 +17,7 @@ std::vector<CsvRow> parseCsv(std::string_view text);
 // One row, cells quoted where they hold a comma, a quote or a line break; ends with LF.
 void writeCsvRow(std::ostream& out, const CsvRow& row);
 
+// Appends one cell to a row being built, quoted as writeCsvRow quotes it (no separator).
+void appendCsvCell(std::string& row, std::string_view cell);
+
 }  // namespace vardel::dbftool

@@ -47,14 +47,16 @@ const char* usageText()
     return "usage:\n"
            "  vardel-dbf create TABLE.dbf FIELDS.txt\n"
            "  vardel-dbf import TABLE.dbf DATA.csv\n"
-           "  vardel-dbf dump TABLE.dbf\n"
-           "  vardel-dbf info TABLE.dbf\n"
+           "  vardel-dbf dump [--snapshot] TABLE.dbf\n"
+           "  vardel-dbf info [--snapshot] TABLE.dbf\n"
            "  vardel-dbf index TABLE.dbf INDEX.mdx TAG=EXPR|-TAG=EXPR ...\n"
            "  vardel-dbf walk TABLE.dbf INDEX.mdx TAG\n"
            "  vardel-dbf find TABLE.dbf INDEX.mdx TAG TEXT\n"
            "  vardel-dbf eval TABLE.dbf EXPR [RECNO]\n"
-           "  vardel-dbf check TABLE.dbf [INDEX.mdx]\n"
-           "  vardel-dbf pack TABLE.dbf [INDEX.mdx]\n";
+           "  vardel-dbf check [--snapshot] TABLE.dbf [INDEX.mdx]\n"
+           "  vardel-dbf pack TABLE.dbf [INDEX.mdx]\n"
+           "--snapshot reads a table the running program holds, without its lock; the result\n"
+           "may be caught mid-write.\n";
 }
 
 int run(const Args& args, std::ostream& out, std::ostream& err)

@@ -1,19 +1,64 @@
+#include "CodePage.h"
 #include "Csv.h"
-#include "TTzDbf.h"
+#include "DbfFile.h"
 #include "ToolSupport.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <ostream>
+#include <vector>
 
 namespace vardel::dbftool {
 
 namespace {
 
+// Every stored byte (storage code page) as its UTF-8 text, worked out once: the dump converts
+// every byte of the file, and a string per field would cost more than reading the table.
+class StoredToUtf8 {
+public:
+    StoredToUtf8()
+    {
+        for (int b = 0; b < 256; ++b) {
+            std::string text = storedToUtf8(std::string(1, static_cast<char>(b)));
+            Utf8& entry = utf8_[static_cast<std::size_t>(b)];
+            entry.length = static_cast<unsigned char>(std::min<std::size_t>(text.size(), 4));
+            std::copy_n(text.begin(), entry.length, entry.bytes.begin());
+        }
+    }
+
+    // Writes the UTF-8 text of `stored` to `out` (room for 4 bytes a byte); returns its length.
+    std::size_t convert(std::string_view stored, char* out) const
+    {
+        char* at = out;
+        for (unsigned char c : stored) {
+            std::memcpy(at, utf8_[c].bytes.data(), 4);
+            at += utf8_[c].length;
+        }
+        return static_cast<std::size_t>(at - out);
+    }
+
+private:
+    struct Utf8 {
+        std::array<char, 4> bytes{};
+        unsigned char length = 0;
+    };
+    std::array<Utf8, 256> utf8_;
+};
+
 // A field's stored text for the dump: text keeps its leading blanks; numbers, logicals and
 // dates are plain ASCII, right-aligned numbers included, so they are trimmed on both sides.
-std::string dumpText(const std::string& stored, char type)
+std::string_view dumpText(std::string_view stored, char type)
 {
-    std::string text = type == 'C' ? trimRight(stored) : trimBoth(stored);
-    return storedToUtf8(text);
+    std::size_t end = stored.size();
+    while (end > 0 && stored[end - 1] == ' ')
+        --end;
+    std::size_t begin = 0;
+    if (type != 'C') {
+        while (begin < end && stored[begin] == ' ')
+            ++begin;
+    }
+    return stored.substr(begin, end - begin);
 }
 
 CsvRow headerRow(const FieldSchema& fields)
@@ -26,20 +71,41 @@ CsvRow headerRow(const FieldSchema& fields)
 
 }  // namespace
 
-int dumpTable(const Args& args, std::ostream& out, std::ostream& /*err*/)
+int dumpTable(const Args& arguments, std::ostream& out, std::ostream& err)
 {
+    Args args = arguments;
+    const bool snapshot = takeSnapshotOption(args, err);
     requireArgs(args, 1, 1);
-    std::unique_ptr<TTzDbf> table = openTable(args[0], true);
-    const FieldSchema& fields = table->Fields();
+    // The table file alone, as stored: the dump needs no index, cursor or record buffer.
+    DbfFile file;
+    DbfFile::OpenOptions options;
+    options.readOnly = true;
+    options.snapshot = snapshot;
+    // The program holding the table writes the count into the header only when it flushes.
+    options.autoFixRecCount = snapshot;
+    file.open(args[0], options);
+    const FieldSchema& fields = file.fields();
     writeCsvRow(out, headerRow(fields));
-    const uint32_t count = table->RecordCount();
+    const StoredToUtf8 utf8;
+    std::string record(file.recordLength(), ' ');
+    std::string line;
+    std::vector<char> cell(4 * std::size_t{file.recordLength()});
+    const uint32_t count = file.recordCount();
     for (uint32_t n = 1; n <= count; ++n) {
-        CsvRow row{std::to_string(n), table->Peek(0, n) == "*" ? "*" : ""};
-        for (std::size_t f = 0; f < fields.size(); ++f)
-            row.push_back(dumpText(table->Peek(static_cast<int>(f + 1), n), fields[f].type));
-        writeCsvRow(out, row);
+        file.readStoredRecord(n, record.data());
+        line = std::to_string(n);
+        line += record[0] == '*' ? ",*" : ",";
+        for (const FieldInfo& field : fields) {
+            std::string_view stored(record.data() + field.offset,
+                                    static_cast<std::size_t>(field.length));
+            std::size_t length = utf8.convert(dumpText(stored, field.type), cell.data());
+            line += ',';
+            appendCsvCell(line, std::string_view(cell.data(), length));
+        }
+        line += '\n';
+        out << line;
     }
-    table->Close();
+    file.close();
     return 0;
 }
 

@@ -44,9 +44,10 @@ PageOwners tagHeaderPages(MdxIndex& index)
 
 }  // namespace
 
-void checkIndexFile(const std::string& tablePath, const std::string& indexPath, Problems& problems)
+void checkIndexFile(const std::string& tablePath, const std::string& indexPath, bool snapshot,
+                    Problems& problems)
 {
-    std::unique_ptr<TTzDbf> table = openTable(tablePath, true);
+    std::unique_ptr<TTzDbf> table = openTable(tablePath, true, snapshot);
     try {
         table->SetIndexTo(indexPath);
     } catch (const ETableError& e) {

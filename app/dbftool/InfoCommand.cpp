@@ -26,12 +26,15 @@ std::string isoDate(const DbfDate& date)
 
 }  // namespace
 
-int showInfo(const Args& args, std::ostream& out, std::ostream& /*err*/)
+int showInfo(const Args& arguments, std::ostream& out, std::ostream& err)
 {
+    Args args = arguments;
+    const bool snapshot = takeSnapshotOption(args, err);
     requireArgs(args, 1, 1);
     DbfFile file;
     DbfFile::OpenOptions options;
     options.readOnly = true;
+    options.snapshot = snapshot;
     file.open(args[0], options);
     const Prologue& prologue = file.prologue();
     out << "version:        " << hexByte(prologue.version) << '\n'

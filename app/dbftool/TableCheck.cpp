@@ -69,11 +69,12 @@ void checkDeletionFlags(DbfFile& file, uint64_t size, Problems& problems)
 
 }  // namespace
 
-void checkTableFile(const std::string& tablePath, Problems& problems)
+void checkTableFile(const std::string& tablePath, bool snapshot, Problems& problems)
 {
     DbfFile file;
     DbfFile::OpenOptions options;
     options.readOnly = true;
+    options.snapshot = snapshot;
     try {
         file.open(tablePath, options);
     } catch (const ETableError& e) {

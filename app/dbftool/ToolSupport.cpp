@@ -4,6 +4,7 @@
 #include "TTzDbf.h"
 #include "TableError.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -16,11 +17,13 @@ void requireArgs(const Args& args, std::size_t min, std::size_t max)
         throw UsageError("wrong number of arguments");
 }
 
-std::unique_ptr<TTzDbf> openTable(const std::string& path, bool readOnly)
+std::unique_ptr<TTzDbf> openTable(const std::string& path, bool readOnly, bool snapshot)
 {
     auto table = std::make_unique<TTzDbf>("vardel-dbf");
     table->CreateIfNotFound = false;
     table->ReadOnly = readOnly;
+    table->Snapshot = snapshot;
+    table->AutoFixRecCount = snapshot;
     table->SetExclusive(true);
     table->SetDbfFileName(path);
     table->Open();
@@ -32,6 +35,18 @@ int openWithTag(TTzDbf& table, const std::string& indexPath, const std::string& 
     table.SetIndexTo(indexPath);
     table.SetOrderToTag(tagName);
     return table.Index()->findTag(tagName);
+}
+
+bool takeSnapshotOption(Args& args, std::ostream& err)
+{
+    auto option = std::find(args.begin(), args.end(), "--snapshot");
+    if (option == args.end())
+        return false;
+    args.erase(option);
+    if (!args.empty())
+        err << "vardel-dbf: snapshot of " << args.front()
+            << " read without its lock; it may be mid-write\n";
+    return true;
 }
 
 std::string readFile(const std::string& path)

@@ -32,8 +32,13 @@ public:
 void requireArgs(const Args& args, std::size_t min, std::size_t max);
 
 // A table opened exclusively, read-only when `readOnly`; a missing file is an error, never
-// created.
-std::unique_ptr<TTzDbf> openTable(const std::string& path, bool readOnly);
+// created. A snapshot takes no lock and counts the complete records the file holds, since the
+// program holding the table writes the count into the header only when it flushes.
+std::unique_ptr<TTzDbf> openTable(const std::string& path, bool readOnly, bool snapshot = false);
+
+// Removes "--snapshot" from the arguments; when it was there, says on `err` that the result is
+// a snapshot of the table (the first argument left) and returns true.
+bool takeSnapshotOption(Args& args, std::ostream& err);
 
 // A table opened read-only with an index file open and a tag chosen; returns the tag's
 // position in the index.

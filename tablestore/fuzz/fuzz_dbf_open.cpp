@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the table-open path as a table file, then reads every record and
-// field. Any input must give a table or an ETableError: never a crash, a hang or a bad read.
+// Feeds arbitrary bytes to the table-open path as a table file, then reads and peeks every
+// record and field. Any input must give a table or an ETableError: never a crash, a hang or a
+// bad read.
 
 #include "DbfFile.h"
 #include "FieldCodec.h"
@@ -28,6 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
                     vardel::field_codec::getFieldText(table.buffer(), field);
                     vardel::field_codec::getString(table.buffer(), field);
                 }
+                // Peeks are served from the read-ahead block, in and out of order.
+                const int fields = static_cast<int>(table.fields().size());
+                table.peek(static_cast<int>(n) % (fields + 1), n);
+                table.peek(fields, count + 1 - n);
             }
             if (exclusive && count > 0) {
                 table.writeRecord(count + 1);

@@ -2,6 +2,7 @@
 // then seeks, walks both ways and maintains keys. Any input must give answers or an
 // ETableError: never a crash, a hang or a bad read.
 
+#include "FuzzTable.h"
 #include "MemoryFileSystem.h"
 #include "TTzDbf.h"
 #include "TableError.h"
@@ -10,31 +11,6 @@
 #include <cstdint>
 
 namespace {
-
-// The table the index belongs to, made once.
-const std::vector<char>& tableBytes()
-{
-    static const std::vector<char> bytes = [] {
-        vardel::MemoryFileSystem fs;
-        vardel::FileSystem::install(&fs);
-        vardel::TTzDbf table("Seed");
-        table.DbfFields = {"name, C, 20, 0", "num, N, 5, 0"};
-        table.SetDbfFileName("t.dbf");
-        table.SetExclusive(true);
-        table.Open();
-        for (int i = 0; i < 60; ++i) {
-            table.ClearRecord();
-            table.PutFieldText("name", "Name " + std::to_string(i * 37 % 60));
-            table.PutFieldInteger("num", i);
-            table.AppendRec();
-        }
-        table.Close();
-        std::vector<char> result = fs.bytes("t.dbf");
-        vardel::FileSystem::install(nullptr);
-        return result;
-    }();
-    return bytes;
-}
 
 void exercise(vardel::TTzDbf& table)
 {
@@ -62,7 +38,7 @@ void exercise(vardel::TTzDbf& table)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     vardel::setTableErrorReporting(false);
-    const std::vector<char>& table = tableBytes();
+    const std::vector<char>& table = vardel::fuzzing::fuzzTableBytes();
     vardel::MemoryFileSystem fs;
     vardel::FileSystem::install(&fs);
     fs.put("t.dbf", table);

@@ -126,6 +126,26 @@ TEST_F(DbfFileTest, TolerantReadingOfBlankAndOddValues)
     EXPECT_EQ(field_codec::getFieldText(rec, f[2]), "  25");
 }
 
+// Trimming reads whole words, reaching back before a short field into the record: every field
+// position and width of a record of blanks, NULs, text and high bytes trims as byte by byte.
+TEST(FieldTrimTest, EveryFieldPositionTrimsBlanksAndNulsLikeByteByByte)
+{
+    const std::string record = std::string("*ab  c") + '\0' + "  \xA0\xE0 x" + std::string(9, ' ') +
+                               "yz" + '\0' + '\0' + " q" + std::string(12, ' ') + "\x80" +
+                               std::string(3, '\0') + "end  ";
+    for (int offset = 1; offset < static_cast<int>(record.size()); ++offset) {
+        for (int length = 1; offset + length <= static_cast<int>(record.size()); ++length) {
+            std::string_view field(record.data() + offset, static_cast<std::size_t>(length));
+            while (!field.empty() && (field.back() == ' ' || field.back() == '\0'))
+                field.remove_suffix(1);
+            EXPECT_EQ(
+                field_codec::trimmedText(record.data(), FieldInfo{"F", 'C', length, 0, offset}),
+                field)
+                << "offset " << offset << " length " << length;
+        }
+    }
+}
+
 TEST_F(DbfFileTest, AppendThreeAndCloseWritesCountAndEndMark)
 {
     createOwners();
@@ -192,6 +212,37 @@ TEST_F(DbfFileTest, ZapLeavesHeaderAndEndMark)
     table.close();
     EXPECT_EQ(fileText("t.dbf").size(), 226u);
     EXPECT_EQ(fileText("t.dbf")[4], 0);
+}
+
+// Exclusive tables translate while copying out of the read-ahead block, shared ones translate the
+// record read from the file: both give the memory text, wherever an accented letter stands.
+TEST_F(DbfFileTest, AccentedLettersAtEveryPositionReadBackAlikeExclusiveOrShared)
+{
+    DbfFile::create("t.dbf", {"name, C, 40, 0"});
+    std::vector<std::string> names;
+    {
+        DbfFile table;
+        openOwners(table);
+        for (std::size_t at = 0; at < 40; ++at) {
+            std::string name(40, 'a');
+            name[at] = '\xE9';       // e acute in 1252
+            name[39 - at] = '\xFC';  // u umlaut
+            names.push_back(name);
+            table.buffer()[0] = ' ';
+            field_codec::putText(table.buffer(), table.fields()[0], name);
+            table.writeRecord(table.recordCount() + 1);
+        }
+        table.close();
+    }
+    for (bool exclusive : {true, false}) {
+        DbfFile table;
+        openOwners(table, exclusive);
+        for (uint32_t n = 1; n <= names.size(); ++n) {
+            table.readRecord(n);
+            EXPECT_EQ(std::string(table.buffer() + 1, 40), names[n - 1])
+                << "record " << n << (exclusive ? " exclusive" : " shared");
+        }
+    }
 }
 
 TEST_F(DbfFileTest, AccentedTextIsStoredInOemAndReadsBack)
@@ -271,6 +322,20 @@ std::vector<char> with(std::vector<char> bytes, std::size_t at, char value)
     return bytes;
 }
 
+// Found by fuzzing: a logical field of width 0 in a table of record length 1, with one record.
+// The field readers would read the byte after the record.
+std::vector<char> zeroWidthLogical()
+{
+    std::vector<char> bytes = validHeader();
+    bytes[4] = 1;
+    bytes[10] = 1;
+    bytes[32 + 11] = 'L';
+    bytes[32 + 16] = 0;
+    bytes.back() = ' ';
+    bytes.push_back(0x1A);
+    return bytes;
+}
+
 class DbfOpenFailureTest : public DbfFileTest, public ::testing::WithParamInterface<OpenFailure> {};
 
 TEST_P(DbfOpenFailureTest, RefusesWithItsCode)
@@ -305,6 +370,8 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailure{"BadType", with(validHeader(), 32 + 11, 'Z'), 211,
                     "Field: NAME [Z] in x.dbf is not a valid field type"},
         OpenFailure{"FieldPastRecord", with(validHeader(), 32 + 16, 50), 210, ""},
+        OpenFailure{"ZeroWidthField", zeroWidthLogical(), 211,
+                    "Field: NAME [L] in x.dbf has no width"},
         OpenFailure{"ZeroRecordLength", with(validHeader(), 10, 0), 210, ""},
         OpenFailure{"FirstDescriptorIsEnd", with(validHeader(), 32, 0x0D), 222, ""},
         OpenFailure{"HeaderLongerThanFile", with(validHeader(), 9, 1), 100, ""}),

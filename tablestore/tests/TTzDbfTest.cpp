@@ -293,6 +293,54 @@ TEST_F(TTzDbfTest, PeekReturnsStoredOemBytes)
     EXPECT_EQ(table.GetFieldString("last"), "Zz");
 }
 
+TEST_F(TTzDbfTest, PeekPassReadsTheFileABlockAtATime)
+{
+    constexpr uint32_t kCount = 3000;
+    for (uint32_t n = 1; n <= kCount; ++n)
+        add(std::to_string(n), "First " + std::to_string(n), "Last", static_cast<int>(n % 97));
+    table.Close();
+    ASSERT_TRUE(table.Open());
+    const std::vector<char> file = fs.bytes("owners.dbf");
+    const std::size_t recordLength = 61;
+    const std::size_t headerLength = 32 + 32 * kOwnerFields.size() + 1;
+
+    fs.resetReads();
+    std::string stored;
+    for (uint32_t n = 1; n <= kCount; ++n) {
+        for (int f = 0; f <= table.FieldCount(); ++f)
+            stored += table.Peek(f, n);
+    }
+    EXPECT_EQ(stored, std::string(file.data() + headerLength, kCount * recordLength));
+    const long long blocks = (kCount * recordLength + 65535) / 65536;
+    EXPECT_LE(fs.reads(), blocks);
+
+    // Out of order: one read per record, whatever the number of fields peeked.
+    fs.resetReads();
+    for (uint32_t n : {10u, 1500u}) {
+        for (int f = 0; f <= table.FieldCount(); ++f)
+            table.Peek(f, n);
+    }
+    EXPECT_EQ(fs.reads(), 2);
+
+    // A write drops the block: the next peek sees the new bytes.
+    table.Poke("Zed", 3, 11);
+    EXPECT_EQ(table.Peek(3, 11).substr(0, 4), "Zed ");
+}
+
+TEST_F(TTzDbfTest, SharedPeekSeesAnotherWriter)
+{
+    add("00001", "Ann", "Lee");
+    table.Close();
+    table.SetExclusive(false);
+    ASSERT_TRUE(table.Open());
+    TTzDbf other("Other");
+    other.SetDbfFileName("owners.dbf");
+    ASSERT_TRUE(other.Open());
+    EXPECT_EQ(table.Peek(3, 1).substr(0, 4), "Lee ");
+    other.Poke("Ray", 3, 1);
+    EXPECT_EQ(table.Peek(3, 1).substr(0, 4), "Ray ");
+}
+
 TEST_F(TTzDbfTest, EvaluateGivesTextAndRefusesBadExpressions)
 {
     add("00007", "Ann", "Lee", 12);
