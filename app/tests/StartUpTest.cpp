@@ -4,45 +4,33 @@
 #include "TableError.h"
 #include "Tdmod.h"
 
-#include <gtest/gtest.h>
+#include "TemporaryFolderTest.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 namespace vardel {
 namespace {
 
-class StartUpTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder =
-            std::filesystem::temp_directory_path() / ("vardel-start-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path folder;
-};
+using StartUpTest = testing::TemporaryFolderTest;
 
 TEST_F(StartUpTest, FirstStartMakesTheFoldersAndMasterTables)
 {
-    writeInstallationData(folder / "pgmdata");
-    DataModuleStart start = createDataModule(folder);
+    writeInstallationData(root / "pgmdata");
+    DataModuleStart start = createDataModule(root);
     ASSERT_NE(start.module, nullptr) << start.error;
     for (const char* sub : {"shows", "userdata", "indexs"})
-        EXPECT_TRUE(std::filesystem::is_directory(folder / sub)) << sub;
-    EXPECT_TRUE(std::filesystem::exists(folder / "userdata" / "dogmaster45.dbf"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "indexs" / "dogmaster45.mdx"));
+        EXPECT_TRUE(std::filesystem::is_directory(root / sub)) << sub;
+    EXPECT_TRUE(std::filesystem::exists(root / "userdata" / "dogmaster45.dbf"));
+    EXPECT_TRUE(std::filesystem::exists(root / "indexs" / "dogmaster45.mdx"));
     EXPECT_TRUE(start.module->Dogs.Active());
 }
 
 TEST_F(StartUpTest, MissingInstallationDataIsToldNotFatal)
 {
-    DataModuleStart start = createDataModule(folder);
+    DataModuleStart start = createDataModule(root);
     EXPECT_EQ(start.module, nullptr);
     EXPECT_FALSE(start.error.empty());
-    EXPECT_FALSE(std::filesystem::exists(folder / "userdata" / "dogmaster45.dbf"));
+    EXPECT_FALSE(std::filesystem::exists(root / "userdata" / "dogmaster45.dbf"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ClassTabRules.h"
+#include "CaseName.h"
 
 #include "DataModuleFixture.h"
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, ClassTabRulesTest,
                                            OfferCase{"Obedience", Section::Obedience, "ob"},
                                            OfferCase{"Rally", Section::Rally, "ro"},
                                            OfferCase{"FamObed", Section::FamObed, "fo"}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         testing::CaseName());
 
 TEST_F(ClassTabRulesTest, NonRegularObedienceNeedsItsOwnFlagBesideObedience)
 {

@@ -1,4 +1,5 @@
 #include "RecordSearch.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Could not find Record # 13"},
                       SearchCase{"NotFoundLetters", "AB", kNotFound, Kind::Information, 0,
                                  "Could not find Record # AB"}),
-    [](const ::testing::TestParamInfo<SearchCase>& param) {
-        return std::string(param.param.name);
-    });
+    testing::CaseName());
 
 TEST(RecordPositionTest, RightAlignedInFive)
 {

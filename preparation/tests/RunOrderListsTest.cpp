@@ -1,4 +1,5 @@
 #include "RunOrderLists.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Obedience", "1", "Novice A", "", "Trial # 1   Novice A", " "},
         ItemCase{"HyphenatedName", "1", "Sub-Novice", "", "Trial # 1   Sub-Novice", " "},
         ItemCase{"OtherDivision", "1", "Open B", "X", "Trial # 1   Open B - X", "X"}),
-    [](const auto& testInfo) { return testInfo.param.name; });
+    testing::CaseName());
 
 using List = std::vector<std::string>;
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WithinCase{"OntoItself", {"a", "b"}, 1, 1, {"a", "b"}, false},
                       WithinCase{"SingleItem", {"a"}, 0, -1, {"a"}, false},
                       WithinCase{"BadSource", {"a", "b"}, 5, 0, {"a", "b"}, false}),
-    [](const auto& testInfo) { return testInfo.param.name; });
+    testing::CaseName());
 
 TEST(RunOrderListsTest, DropOnAnotherListAppendsSelectedItemsAndRemovesThem)
 {

@@ -9,7 +9,6 @@ namespace vardel {
 namespace {
 
 using exprtest::blanks;
-using exprtest::caseName;
 using exprtest::TextCase;
 using exprtest::TextCaseTest;
 
@@ -60,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Cdow", "cdow(show_date)", "Friday"},
         TextCase{"Cmonth", "cmonth(show_date + 30)", "April"},
         TextCase{"CdowOfEmpty", "cdow(ctod(\"\"))+\"|\"", "|"}),
-    caseName<TextCase>);
+    testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Soundex, ExpressionFunctionTest,
@@ -73,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"NotALetterFirst", "soundex(\"1abc\")", "0000"},
                       TextCase{"Empty", "soundex(\"\")", "0000"},
                       TextCase{"Field", "soundex(last)", "S530"}),
-    caseName<TextCase>);
+    testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ExpressionFunctionTest,
@@ -98,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Day", "day(show_date)", "14"}, TextCase{"Dow", "dow(show_date)", "6"},
         TextCase{"Month", "month(show_date)", "3"}, TextCase{"Year", "year(show_date)", "2025"},
         TextCase{"YearOfEmpty", "year(ctod(\"\"))", "0"}),
-    caseName<TextCase>);
+    testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Choice, ExpressionFunctionTest,
@@ -107,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"IifSkipsOtherBranch", "iif(.T., 1, 1/0)", "1"},
                       TextCase{"CtodShortYear", "ctod(\"3/4/99\")", "03/04/1999"},
                       TextCase{"CtodInvalid", "ctod(\"02/30/2025\")", "  /  /    "}),
-    caseName<TextCase>);
+    testing::CaseName());
 
 class ExpressionAbbreviationTest : public TextCaseTest {};
 
@@ -127,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Mont", "Mont(show_date)", "3"},
                       TextCase{"MixedCaseFullName", "SubStr(\"abc\",2)", "bc"},
                       TextCase{"FourLetterNameExact", "DtoS(show_date)", "20250314"}),
-    caseName<TextCase>);
+    testing::CaseName());
 
 }  // namespace
 }  // namespace vardel

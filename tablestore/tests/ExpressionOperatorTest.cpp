@@ -10,7 +10,6 @@ namespace vardel {
 namespace {
 
 using exprtest::blanks;
-using exprtest::caseName;
 using exprtest::TextCase;
 using exprtest::TextCaseTest;
 
@@ -46,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"AndBeforeOr", "OBED=.T. .or. RALLY=.T. .and. STORED=.F.", "T"},
         TextCase{"ParenthesizedOrFirst", "(OBED=.T. .or. RALLY=.T.) .and. STORED=.F.", "F"},
         TextCase{"BlanksAndTabsIgnored", " \t2 *\t3 ", "6"}),
-    caseName<TextCase>);
+    testing::CaseName());
 
 class ExpressionStrTest : public TextCaseTest {};
 
@@ -73,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"NegativeDecimalsAreZero", "str(3.7,4,-2)", "   4"},
                       TextCase{"NumberField", "str(srt_score,6,2)", " 98.50"},
                       TextCase{"RecordNumber", "str(recno(),5)", "    7"}),
-    caseName<TextCase>);
+    testing::CaseName());
 
 class ExpressionCharacterTest : public TextCaseTest {};
 
@@ -111,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"UpperBeforeLower", "\"Z\" < \"a\"", "T"},
                       TextCase{"SingleQuotes", "'ab' + 'c'", "abc"},
                       TextCase{"OtherQuoteInside", "\"it's\" + 'a \"b\"'", "it'sa \"b\""}),
-    caseName<TextCase>);
+    testing::CaseName());
 
 class ExpressionValueOperatorTest : public TextCaseTest {};
 
@@ -143,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"YesNoLiterals", ".y. = .T. .and. .n. = .F.", "T"},
         TextCase{"And", "OBED .AND. RALLY", "F"}, TextCase{"Or", "OBED .or. RALLY", "T"},
         TextCase{"LowerCaseWords", "obed .and. .not. rally", "T"}),
-    caseName<TextCase>);
+    testing::CaseName());
 
 }  // namespace
 }  // namespace vardel

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"UnclosedDottedWord", "obed .and rally"},
         BadText{"NumberTooLarge", "1" + std::string(400, '0')}, BadText{"EmptyParentheses", "()"},
         BadText{"NulByte", std::string("1\0", 2)}, BadText{"CallWithoutClose", "upper(last"}),
-    exprtest::caseName<BadText>);
+    testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Names, ExpressionParseErrorTest,
                          ::testing::Values(BadText{"UnknownField", "nosuch + last"},
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ExpressionParseErrorTest,
                                                    "substring(\"abc\",1)"},
                                            BadText{"FourLetterNameNotCut", "dto(show_date)"},
                                            BadText{"FunctionNameWithoutCall", "recno"}),
-                         exprtest::caseName<BadText>);
+                         testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Types, ExpressionParseErrorTest,
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "iif(obed, show_date )+ 30, ctod(\"03/01/2025\")) - \xEAhen"},
         BadText{"MaxOfLogicals", "max(obed, rally)"},
         BadText{"MaxMixedTypes", "max(1, show_date)"}),
-    exprtest::caseName<BadText>);
+    testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, ExpressionParseErrorTest,
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"CallsNestedTooDeeply", repeat("abs(", 250) + "1" + repeat(")", 250)},
                       BadText{"TooLong", "1" + repeat(" ", 5000)},
                       BadText{"OpenParenthesesOnly", repeat("(", 4000)}),
-    exprtest::caseName<BadText>);
+    testing::CaseName());
 
 TEST(ExpressionLimitTest, AcceptsNestingUpToTheLimit)
 {

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LogicalByte{"UpperY", 'Y', true}, LogicalByte{"LowerY", 'y', true},
                       LogicalByte{"UpperF", 'F', false}, LogicalByte{"UpperN", 'N', false},
                       LogicalByte{"Question", '?', false}, LogicalByte{"Blank", ' ', false}),
-    exprtest::caseName<LogicalByte>);
+    testing::CaseName());
 
 // ---- end of file and deleted records -------------------------------------------------------
 
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DivideCase{"FieldDifference", "srt_score / (show_num - 38)"},
                       DivideCase{"InsideStr", "str(10/0,5)+last"},
                       DivideCase{"BothLogicalOperandsEvaluated", ".T. .OR. 1/0 = 1"}),
-    exprtest::caseName<DivideCase>);
+    testing::CaseName());
 
 TEST(ExpressionEvaluationErrorTest, ExpressionStaysUsableAfterTheError)
 {

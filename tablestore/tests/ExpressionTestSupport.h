@@ -3,6 +3,7 @@
 // A small table for expression tests: a schema with the field kinds the program's keys and
 // filters use, and a builder for record bytes laid out as a table file holds them.
 
+#include "CaseName.h"
 #include "Expression.h"
 #include "FieldInfo.h"
 #include "NumberText.h"
@@ -119,13 +120,6 @@ struct TextCase {
     const char* expression;
     std::string expected;
 };
-
-// Names a TEST_P case after the `name` member of its parameter.
-template <typename Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
 
 // Parses and evaluates a case on the standard record and compares Expression::toText.
 class TextCaseTest : public ::testing::TestWithParam<TextCase> {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaseName.h"
 #include "Clock.h"
 #include "MemoryFileSystem.h"
 #include "TableError.h"
@@ -35,15 +36,6 @@ protected:
     }
 
     MemoryFileSystem fs;
-};
-
-// Names TEST_P cases after their `name` member, so a failure reads Suite/Case/Overflow.
-struct CaseName {
-    template <typename T>
-    std::string operator()(const ::testing::TestParamInfo<T>& param) const
-    {
-        return param.param.name;
-    }
 };
 
 // Runs `action` and returns the table error code it raised, or 0.

@@ -1,4 +1,5 @@
 #include "CalculatorEngine.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ const KeyCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, CalculatorEngineTest, ::testing::ValuesIn(kCases),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         testing::CaseName());
 
 TEST(CalculatorEngineErrorTest, ErrorStateEndsWithTheNextCalculation)
 {

@@ -4,27 +4,27 @@
 namespace vardel {
 namespace {
 
-using HelpFileTest = ProgramFolderTest;
+using HelpFileTest = ToolsFolderTest;
 
 TEST_F(HelpFileTest, FindsTheFileWhateverItsLetterCase)
 {
     std::filesystem::path stored = writeHelp("qrbtranshow2.RTF", "{\\rtf1 x}");
     writeHelp("other.rtf", "{\\rtf1 y}");
 
-    EXPECT_EQ(HelpFile::find(folder, "qrbTranShow2.rtf"), stored);
-    EXPECT_EQ(HelpFile::find(folder, "qrbtranshow2.RTF"), stored);
-    EXPECT_EQ(HelpFile::find(folder, "qrbTranShow.rtf"), std::nullopt);
+    EXPECT_EQ(HelpFile::find(root, "qrbTranShow2.rtf"), stored);
+    EXPECT_EQ(HelpFile::find(root, "qrbtranshow2.RTF"), stored);
+    EXPECT_EQ(HelpFile::find(root, "qrbTranShow.rtf"), std::nullopt);
 }
 
 TEST_F(HelpFileTest, MissingHelpFolderFindsNothing)
 {
-    EXPECT_EQ(HelpFile::find(folder, "qrbhowto.rtf"), std::nullopt);
+    EXPECT_EQ(HelpFile::find(root, "qrbhowto.rtf"), std::nullopt);
 }
 
 TEST_F(HelpFileTest, AFolderOfTheNameIsNotAFile)
 {
-    std::filesystem::create_directories(folder / "help" / "QRBNewSec.txt");
-    EXPECT_EQ(HelpFile::find(folder, "qrbnewsec.txt"), std::nullopt);
+    std::filesystem::create_directories(root / "help" / "QRBNewSec.txt");
+    EXPECT_EQ(HelpFile::find(root, "qrbnewsec.txt"), std::nullopt);
 }
 
 TEST_F(HelpFileTest, LoadsRtfByItsContentAndEverythingElseAsLines)
@@ -40,7 +40,7 @@ TEST_F(HelpFileTest, LoadsRtfByItsContentAndEverythingElseAsLines)
     ASSERT_TRUE(text);
     EXPECT_EQ(text->plainText(), "Version 5.0\n\n- {braces} \\kept");
 
-    EXPECT_EQ(HelpFile::load(folder / "help" / "none.rtf"), std::nullopt);
+    EXPECT_EQ(HelpFile::load(root / "help" / "none.rtf"), std::nullopt);
 }
 
 TEST(HelpFileMessageTest, MissingFileMessageNamesTheFullPath)

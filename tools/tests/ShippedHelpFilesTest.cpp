@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "HelpFile.h"
 
 #include <gtest/gtest.h>
@@ -70,14 +71,7 @@ TEST_P(ShippedHelpFileTest, IsInstalledInTheProgramFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ShippedHelpFileTest, ::testing::ValuesIn(kShipped),
-                         [](const auto& testCase) {
-                             std::string name;
-                             for (char c : std::string(testCase.param.name)) {
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     name += c;
-                             }
-                             return name;
-                         });
+                         testing::CaseName());
 
 TEST(ShippedHelpFolderTest, HoldsExactlyTheFilesTheMenusOpen)
 {

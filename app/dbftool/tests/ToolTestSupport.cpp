@@ -1,30 +1,9 @@
 #include "ToolTestSupport.h"
 
 #include <fstream>
-#include <random>
 #include <sstream>
 
 namespace vardel::dbftool::testing {
-
-void ToolTest::SetUp()
-{
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::random_device entropy;
-    std::string name = std::string("dbftool-") + info->test_suite_name() + "-" + info->name() +
-                       "-" + std::to_string(entropy());
-    for (char& c : name) {
-        if (c == '/' || c == '<' || c == '>' || c == ' ')
-            c = '_';
-    }
-    folder_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::create_directories(folder_);
-}
-
-void ToolTest::TearDown()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-}
 
 void ToolTest::writeFile(const std::string& name, const std::string& bytes) const
 {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "CaseName.h"
 #include "DbfTool.h"
+#include "TemporaryFolderTest.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,9 @@ struct RunResult {
 };
 
 // A fresh folder per test, removed afterwards; commands run in-process on files in it.
-class ToolTest : public ::testing::Test {
+class ToolTest : public vardel::testing::TemporaryFolderTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string path(const std::string& name) const { return (root / name).string(); }
     void writeFile(const std::string& name, const std::string& bytes) const;
     std::string readFile(const std::string& name) const;
 
@@ -33,20 +31,10 @@ protected:
 
     // dogs.dbf with REG C 10, NAME C 20, AMOUNT N 6 2, SEEN D, CHAMP L, filled from `csv`.
     void makeDogs(const std::string& csv) const;
-
-private:
-    std::filesystem::path folder_;
 };
 
 std::vector<std::string> lines(const std::string& text);
 
-// Names TEST_P cases after their `name` member, so a failure reads Suite/Case/LeafKeyByte.
-struct CaseName {
-    template <typename T>
-    std::string operator()(const ::testing::TestParamInfo<T>& param) const
-    {
-        return param.param.name;
-    }
-};
+using vardel::testing::CaseName;
 
 }  // namespace vardel::dbftool::testing

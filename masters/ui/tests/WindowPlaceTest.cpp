@@ -1,4 +1,5 @@
 #include "AccessibleNames.h"
+#include "CaseName.h"
 #include "JuniorRules.h"
 #include "MasterFormFixture.h"
 #include "TBreedForm.h"
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(MasterWindows, WindowPlaceTest,
                                                          return std::make_unique<TJrNameForm1>(
                                                              dmod);
                                                      }}),
-                         [](const ::testing::TestParamInfo<PlaceCase>& c) { return c.param.name; });
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace vardel

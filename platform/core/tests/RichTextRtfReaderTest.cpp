@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "RtfReader.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ const TextCase kTextCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RichTextRtfReaderTextTest, ::testing::ValuesIn(kTextCases),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         testing::CaseName());
 
 TEST(RichTextRtfReaderTest, GroupsScopeTheCharacterFormat)
 {

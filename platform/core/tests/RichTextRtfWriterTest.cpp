@@ -1,5 +1,6 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "TemporaryFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -65,24 +66,11 @@ TEST(RichTextRtfWriterTest, ReaderReadsBackWhatTheWriterWrote)
     EXPECT_EQ(RtfReader::read(RtfWriter::write(document)), document);
 }
 
-class RichTextRtfFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        // A folder of its own: ctest runs tests side by side.
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vardel-rtf-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path folder;
-};
+using RichTextRtfFileTest = testing::TemporaryFolderTest;
 
 TEST_F(RichTextRtfFileTest, WriteFileWritesTheRtfAndAnUnwritablePathThrows)
 {
-    std::filesystem::path file = folder / "listing.rtf";
+    std::filesystem::path file = root / "listing.rtf";
 
     RtfWriter::writeFile(smallListing(), file);
     std::ifstream in(file, std::ios::binary);
@@ -90,9 +78,9 @@ TEST_F(RichTextRtfFileTest, WriteFileWritesTheRtfAndAnUnwritablePathThrows)
     EXPECT_EQ(bytes, RtfWriter::write(smallListing()));
     EXPECT_EQ(RtfReader::readFile(file), smallListing());
 
-    EXPECT_THROW(RtfWriter::writeFile(smallListing(), folder / "missing" / "x.rtf"),
+    EXPECT_THROW(RtfWriter::writeFile(smallListing(), root / "missing" / "x.rtf"),
                  std::runtime_error);
-    EXPECT_THROW(RtfReader::readFile(folder / "missing.rtf"), std::runtime_error);
+    EXPECT_THROW(RtfReader::readFile(root / "missing.rtf"), std::runtime_error);
 }
 
 }  // namespace

@@ -1,25 +1,20 @@
 #include "SettingsFile.h"
+#include "TemporaryFolderTest.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <unistd.h>
 
 namespace vardel {
 namespace {
 
-class SettingsFileTest : public ::testing::Test {
+class SettingsFileTest : public testing::TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("settings-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        path = folder / "gendefs.ini";
+        TemporaryFolderTest::SetUp();
+        path = root / "gendefs.ini";
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     void writeRaw(const std::string& text)
     {
@@ -33,7 +28,6 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    std::filesystem::path folder;
     std::filesystem::path path;
 };
 
@@ -52,7 +46,7 @@ TEST_F(SettingsFileTest, MissingFileReadsDefaultsAndFirstWriteCreatesIt)
         "[Preferences]\r\nEnterAsTab=0\r\nDigits=4\r\n\r\n[ClubInfo]\r\nClubName=Dog Club\r\n");
     EXPECT_FALSE(settings.ReadBool("preferences", "ENTERASTAB", true));
     EXPECT_EQ(settings.ReadInteger("Preferences", "Digits", 3), 4);
-    EXPECT_FALSE(std::filesystem::exists(folder / "gendefs.ini.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(root / "gendefs.ini.tmp"));
 }
 
 TEST_F(SettingsFileTest, GarbageDuplicatesAndMissingNewlineReadWithoutError)
@@ -86,7 +80,7 @@ TEST_F(SettingsFileTest, NewKeyGoesIntoItsSectionBeforeTheBlankLine)
 TEST_F(SettingsFileTest, UnwritableFolderThrowsAndKeepsTheOldFile)
 {
     writeRaw("[A]\r\nx=1\r\n");
-    std::filesystem::create_directory(folder / "gendefs.ini.tmp");  // the temporary name is taken
+    std::filesystem::create_directory(root / "gendefs.ini.tmp");  // the temporary name is taken
     SettingsFile settings(path);
     EXPECT_THROW(settings.WriteString("A", "x", "2"), std::runtime_error);
     EXPECT_EQ(settings.ReadString("A", "x", ""), "1");
@@ -120,7 +114,7 @@ TEST_F(SettingsFileTest, BatchWritesEveryChangeInOneRewrite)
     EXPECT_EQ(settings.ReadInteger("Grid", "TzGrid1[0]", -1), 0);
     EXPECT_EQ(settings.ReadInteger("Grid", "TzGrid1[199]", -1), 199);
     EXPECT_TRUE(settings.ReadBool("B", "on", false));
-    EXPECT_FALSE(std::filesystem::exists(folder / "gendefs.ini.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(root / "gendefs.ini.tmp"));
 }
 
 TEST_F(SettingsFileTest, BatchLeftWithoutCommitOrFailingKeepsTheOldFile)
@@ -133,14 +127,14 @@ TEST_F(SettingsFileTest, BatchLeftWithoutCommitOrFailingKeepsTheOldFile)
     }
     EXPECT_EQ(settings.ReadString("A", "x", ""), "1");
 
-    std::filesystem::create_directory(folder / "gendefs.ini.tmp");  // the temporary name is taken
+    std::filesystem::create_directory(root / "gendefs.ini.tmp");  // the temporary name is taken
     SettingsFile::Batch batch(settings);
     settings.WriteString("A", "x", "3");
     settings.WriteString("A", "y", "4");
     EXPECT_THROW(batch.commit(), std::runtime_error);
     EXPECT_EQ(readRaw(), "[A]\r\nx=1\r\n");
     // The failed batch is closed: the next write goes to the file on its own.
-    std::filesystem::remove(folder / "gendefs.ini.tmp");
+    std::filesystem::remove(root / "gendefs.ini.tmp");
     settings.WriteString("A", "x", "5");
     EXPECT_EQ(readRaw(), "[A]\r\nx=5\r\n");
 }

@@ -1,4 +1,5 @@
 #include "NumberEditing.h"
+#include "CaseName.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Typing, NumberEditingTest,
                                            TypedCase{"WordRefused", 5, 1, "abc", ""},
                                            TypedCase{"PointCountsInWidth", 5, 2, "1234.5",
                                                      "1234."}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace vardel

@@ -1,5 +1,6 @@
 #include "TMessageDialog.h"
 #include "AccessibleNames.h"
+#include "CaseName.h"
 #include "QtDialogs.h"
 
 #include <QAccessible>
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         MessageCase{
             "NoKindNoIcon", 0, "plain", "&Yes &No", {"plain"}, {"&Yes", "&No"}, 0, 'Y', false}),
-    [](const auto& named) { return std::string(named.param.name); });
+    testing::CaseName());
 
 TEST(TMessageDialog, PresentsItselfAsAnAlertWithItsText)
 {

@@ -2,20 +2,19 @@
 
 #include "DataSource.h"
 #include "TTzDbf.h"
+#include "TemporaryFolderTest.h"
 
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include <string>
 
 namespace vardel::testing {
 
 // A small owners table in a temporary folder, indexed by name, bound to a data source.
 // Records in file order: Cobb, Able, Baker; so NAME order is Able (2), Baker (3), Cobb (1).
-class TableFixture : public ::testing::Test {
+class TableFixture : public TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
+        TemporaryFolderTest::SetUp();
         table.DbfFields = {"name, C, 10, 0", "phone, C, 14, 0", "paid, L, 1, 0",
                            "born, D, 8, 0",  "amount, N, 4, 0", "breed, C, 12, 0"};
         table.SetDbfFileName(path("owners.dbf"));
@@ -32,12 +31,14 @@ protected:
         source.setTable(&table);
     }
 
-    void TearDown() override { source.setTable(nullptr); }
-
-    std::string path(const std::string& name) const
+    void TearDown() override
     {
-        return folder.filePath(QString::fromStdString(name)).toStdString();
+        source.setTable(nullptr);
+        table.Close();
+        TemporaryFolderTest::TearDown();
     }
+
+    std::string path(const std::string& name) const { return (root / name).string(); }
 
     void add(const std::string& name, bool paid, const std::string& born, int amount)
     {
@@ -56,7 +57,6 @@ protected:
         return stored.substr(0, stored.find_last_not_of(' ') + 1);
     }
 
-    QTemporaryDir folder;
     TTzDbf table{"Owners"};
     DataSource source;
 };

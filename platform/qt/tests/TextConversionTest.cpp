@@ -1,4 +1,5 @@
 #include "AnsiText.h"
+#include "CaseName.h"
 #include "EditMask.h"
 #include "FileFilter.h"
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"LiteralsDropped", "999-999-9999;0;_", "000-000-0000;_",
                                "555-123-45__", "55512345  "},
                       MaskCase{"LettersAndEscapes", ">LL\\A0", ">AA\\A9; ", "NYA7", "NYA7"}),
-    [](const auto& named) { return std::string(named.param.name); });
+    testing::CaseName());
 
 }  // namespace
 }  // namespace vardel

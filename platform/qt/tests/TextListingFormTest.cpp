@@ -3,6 +3,7 @@
 #include "RichTextView.h"
 #include "RtfReader.h"
 #include "ScriptedDialogs.h"
+#include "TemporaryFolderTest.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,21 +43,17 @@ RichText sentListing()
     return listing;
 }
 
-class TextListingFormTest : public ::testing::Test {
+class TextListingFormTest : public testing::TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        // A folder of its own: ctest runs tests of this suite side by side.
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vardel-listing-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        TemporaryFolderTest::SetUp();
         setDialogs(&scripted);
     }
     void TearDown() override
     {
         setDialogs(nullptr);
-        std::filesystem::remove_all(folder);
+        TemporaryFolderTest::TearDown();
     }
 
     static std::string bytesOf(const std::filesystem::path& path)
@@ -66,7 +63,6 @@ protected:
                            std::istreambuf_iterator<char>());
     }
 
-    std::filesystem::path folder;
     ScriptedDialogs scripted;
 };
 
@@ -88,15 +84,15 @@ TEST_F(TextListingFormTest, SaveAsWritesRtfThatReadsBackAsTheListing)
 {
     TextListingForm form(QStringLiteral("Listing"));
     form.setDocument(sentListing());
-    scripted.answerPath(folder / "sent");  // no extension: ".rtf" is added
+    scripted.answerPath(root / "sent");  // no extension: ".rtf" is added
     form.SaveAs1Click();
 
     ASSERT_EQ(scripted.calls().size(), 1u);
     EXPECT_EQ(scripted.calls()[0].what, "save");
     EXPECT_EQ(scripted.calls()[0].caption, "Save As");
     EXPECT_EQ(scripted.calls()[0].buttons, "Text files (*.rtf)|*.rtf");
-    ASSERT_TRUE(std::filesystem::exists(folder / "sent.rtf"));
-    EXPECT_EQ(RtfReader::readFile(folder / "sent.rtf"), sentListing());
+    ASSERT_TRUE(std::filesystem::exists(root / "sent.rtf"));
+    EXPECT_EQ(RtfReader::readFile(root / "sent.rtf"), sentListing());
 }
 
 TEST_F(TextListingFormTest, SaveAsCancelledOrUnwritable)
@@ -104,14 +100,14 @@ TEST_F(TextListingFormTest, SaveAsCancelledOrUnwritable)
     TextListingForm form(QStringLiteral("Listing"));
     form.setLines({"one"});
     form.SaveAs1Click();  // the scripted dialog cancels
-    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_TRUE(std::filesystem::is_empty(root));
 
-    scripted.answerPath(folder / "missing" / "x.rtf");
+    scripted.answerPath(root / "missing" / "x.rtf");
     form.SaveAs1Click();
     ASSERT_EQ(scripted.calls().size(), 3u);
     EXPECT_EQ(scripted.calls()[2].what, "message");
     EXPECT_EQ(scripted.calls()[2].kind, '!');
-    EXPECT_EQ(scripted.calls()[2].text, "Cannot write " + (folder / "missing" / "x.rtf").string());
+    EXPECT_EQ(scripted.calls()[2].text, "Cannot write " + (root / "missing" / "x.rtf").string());
 }
 
 TEST_F(TextListingFormTest, PlainLinesSaveAsPlainText)
@@ -119,11 +115,11 @@ TEST_F(TextListingFormTest, PlainLinesSaveAsPlainText)
     TextListingForm form(QStringLiteral("Web Table of Entries"));
     form.setLines({"<tr><td>101</td></tr>", "Ren\xe9"});
     form.setSaveFormat(TextListingForm::SaveFormat::PlainText, "Text files (*.txt)|*.txt", ".txt");
-    scripted.answerPath(folder / "web.htm");
+    scripted.answerPath(root / "web.htm");
     form.SaveAs1Click();
 
     EXPECT_EQ(scripted.calls()[0].buttons, "Text files (*.txt)|*.txt");
-    EXPECT_EQ(bytesOf(folder / "web.htm"), "<tr><td>101</td></tr>\nRen\xc3\xa9\n");
+    EXPECT_EQ(bytesOf(root / "web.htm"), "<tr><td>101</td></tr>\nRen\xc3\xa9\n");
 }
 
 TEST_F(TextListingFormTest, EditCommandsLeaveAReadOnlyListingAlone)

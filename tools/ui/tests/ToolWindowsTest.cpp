@@ -27,9 +27,9 @@ struct ToolWindow {
 };
 
 template <typename Window>
-std::unique_ptr<QWidget> makeWindow(const std::filesystem::path& folder, QWidget* parent)
+std::unique_ptr<QWidget> makeWindow(const std::filesystem::path& root, QWidget* parent)
 {
-    return std::make_unique<Window>(folder, parent);
+    return std::make_unique<Window>(root, parent);
 }
 
 const ToolWindow kToolWindows[] = {
@@ -39,17 +39,17 @@ const ToolWindow kToolWindows[] = {
     {"Thelpform", makeWindow<Thelpform>},
 };
 
-class ToolWindowsTest : public ProgramFolderTest {
+class ToolWindowsTest : public ToolsFolderTest {
 protected:
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
+        ToolsFolderTest::SetUp();
         setDialogs(&scripted);  // the help viewer reports its missing file
     }
     void TearDown() override
     {
         setDialogs(nullptr);
-        ProgramFolderTest::TearDown();
+        ToolsFolderTest::TearDown();
     }
 
     ScriptedDialogs scripted;
@@ -60,7 +60,7 @@ TEST_F(ToolWindowsTest, OpenCentredOnTheScreenAtTheirShownSize)
 {
     for (const ToolWindow& tool : kToolWindows) {
         SCOPED_TRACE(tool.className);
-        std::unique_ptr<QWidget> window = tool.make(folder, &mainWindow);
+        std::unique_ptr<QWidget> window = tool.make(root, &mainWindow);
         window->show();
         QCoreApplication::processEvents();
         EXPECT_TRUE(testing::centredWhollyOnScreen(*window));
@@ -72,13 +72,13 @@ TEST_F(ToolWindowsTest, OpenCentredOnTheScreenAtTheirShownSize)
 TEST_F(ToolWindowsTest, AStoredPlaceOffTheScreenOrTooLargeIsPulledIn)
 {
     {
-        ProgramSettings settings(folder);
+        ProgramSettings settings(root);
         for (const ToolWindow& tool : kToolWindows)
             writeWindowPlace(settings.file(), tool.className, WindowRect{3000, -2000, 4000, 5000});
     }
     for (const ToolWindow& tool : kToolWindows) {
         SCOPED_TRACE(tool.className);
-        std::unique_ptr<QWidget> window = tool.make(folder, &mainWindow);
+        std::unique_ptr<QWidget> window = tool.make(root, &mainWindow);
         window->show();
         QCoreApplication::processEvents();
         const QRect area = window->screen()->availableGeometry();

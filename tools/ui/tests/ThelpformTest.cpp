@@ -10,17 +10,17 @@
 namespace vardel {
 namespace {
 
-class ThelpformTest : public ProgramFolderTest {
+class ThelpformTest : public ToolsFolderTest {
 protected:
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
+        ToolsFolderTest::SetUp();
         setDialogs(&scripted);
     }
     void TearDown() override
     {
         setDialogs(nullptr);
-        ProgramFolderTest::TearDown();
+        ToolsFolderTest::TearDown();
     }
 
     ScriptedDialogs scripted;
@@ -30,7 +30,7 @@ TEST_F(ThelpformTest, ShowsTheRtfFileFoundWhateverItsCase)
 {
     writeHelp("QRBHowTo.rtf", "{\\rtf1\\pard\\qc{\\b\\fs28 How to Start A Show}\\par"
                               "\\pard Step one.\\par}");
-    Thelpform form(folder);
+    Thelpform form(root);
     form.setHelpFile("qrbhowto.rtf");
     form.FormActivate();
 
@@ -44,7 +44,7 @@ TEST_F(ThelpformTest, OpenedTwiceShowsTheSecondFile)
 {
     writeHelp("~qrb5Notes.txt", "Version 5 notes\n");
     writeHelp("~qrb4Notes.txt", "Version 4 notes\n");
-    Thelpform form(folder);
+    Thelpform form(root);
     form.setHelpFile("~qrb5Notes.txt", QStringLiteral("Version 5 "));
     form.FormActivate();
     form.setHelpFile("~qrb4Notes.txt", QStringLiteral("Version 4"));
@@ -57,7 +57,7 @@ TEST_F(ThelpformTest, OpenedTwiceShowsTheSecondFile)
 TEST_F(ThelpformTest, ShowingTheWindowLoadsTheFile)
 {
     writeHelp("ownerhelp.rtf", "{\\rtf1 Owner fields\\par}");
-    Thelpform form(folder);
+    Thelpform form(root);
     form.setHelpFile("ownerhelp.rtf");
     form.show();
     QCoreApplication::processEvents();
@@ -67,7 +67,7 @@ TEST_F(ThelpformTest, ShowingTheWindowLoadsTheFile)
 
 TEST_F(ThelpformTest, WithoutAHelpFolderTheViewerIsEmptyAndSaysWhichFileIsMissing)
 {
-    Thelpform form(folder);
+    Thelpform form(root);
     form.richEdit()->setPlainText(QStringLiteral("left over"));
     form.setHelpFile("qrbMerge.rtf");
     form.FormActivate();
@@ -77,14 +77,14 @@ TEST_F(ThelpformTest, WithoutAHelpFolderTheViewerIsEmptyAndSaysWhichFileIsMissin
     EXPECT_EQ(scripted.calls()[0].what, "information");
     EXPECT_EQ(scripted.calls()[0].caption, "");
     EXPECT_EQ(scripted.calls()[0].text,
-              "I'm Sorry!  The help file: \n" + (folder / "help" / "qrbMerge.rtf").string() +
+              "I'm Sorry!  The help file: \n" + (root / "help" / "qrbMerge.rtf").string() +
                   " cannot be found.\nYou need to contact the programmer!");
 }
 
 TEST_F(ThelpformTest, AMissingSecondFileEmptiesTheViewer)
 {
     writeHelp("qrbwtpull.rtf", "{\\rtf1 Weight pull\\par}");
-    Thelpform form(folder);
+    Thelpform form(root);
     form.setHelpFile("qrbwtpull.rtf");
     form.FormActivate();
     form.setHelpFile("qrbscorlabs.rtf");
@@ -97,7 +97,7 @@ TEST_F(ThelpformTest, AMissingSecondFileEmptiesTheViewer)
 TEST_F(ThelpformTest, ButtonsAndPrintingDeclined)
 {
     writeHelp("QRBNewSec.txt", "Copy the program folder.\n");
-    Thelpform form(folder);
+    Thelpform form(root);
     form.setHelpFile("QRBNewSec.txt");
     form.FormActivate();
     EXPECT_EQ(form.closeButton()->text(), QStringLiteral("Close"));
@@ -116,14 +116,14 @@ TEST_F(ThelpformTest, ButtonsAndPrintingDeclined)
 TEST_F(ThelpformTest, RemembersItsPlaceUnderItsClassName)
 {
     {
-        ProgramSettings settings(folder);
+        ProgramSettings settings(root);
         settings.file().WriteInteger("Thelpform", "Top", 40);
         settings.file().WriteInteger("Thelpform", "Left", 50);
         settings.file().WriteInteger("Thelpform", "Height", 300);
         settings.file().WriteInteger("Thelpform", "Width", 420);
     }
     {
-        Thelpform form(folder);
+        Thelpform form(root);
         EXPECT_EQ(form.size(), QSize(420, 300));
         EXPECT_EQ(form.pos(), QPoint(50, 40));
         form.show();
@@ -131,7 +131,7 @@ TEST_F(ThelpformTest, RemembersItsPlaceUnderItsClassName)
         form.resize(500, 400);
         form.close();
     }
-    ProgramSettings settings(folder);
+    ProgramSettings settings(root);
     EXPECT_EQ(settings.file().ReadInteger("Thelpform", "Top", -1), 70);
     EXPECT_EQ(settings.file().ReadInteger("Thelpform", "Left", -1), 60);
     EXPECT_EQ(settings.file().ReadInteger("Thelpform", "Height", -1), 400);
@@ -141,9 +141,9 @@ TEST_F(ThelpformTest, RemembersItsPlaceUnderItsClassName)
 TEST_F(ThelpformTest, ANeverShownWindowWritesNoPlace)
 {
     {
-        Thelpform form(folder);
+        Thelpform form(root);
     }
-    EXPECT_FALSE(std::filesystem::exists(folder / "gendefs.ini"));
+    EXPECT_FALSE(std::filesystem::exists(root / "gendefs.ini"));
 }
 
 }  // namespace

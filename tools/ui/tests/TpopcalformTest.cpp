@@ -9,11 +9,11 @@
 namespace vardel {
 namespace {
 
-using TpopcalformTest = ProgramFolderTest;
+using TpopcalformTest = ToolsFolderTest;
 
 TEST_F(TpopcalformTest, EveryActivationTurnsTheCalendarToToday)
 {
-    Tpopcalform form(folder);
+    Tpopcalform form(root);
     QDate today(2024, 3, 15);
     form.setToday([&today] { return today; });
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Calendar"));
@@ -34,14 +34,14 @@ TEST_F(TpopcalformTest, EveryActivationTurnsTheCalendarToToday)
 
 TEST_F(TpopcalformTest, TheRealClockGivesTheSystemDate)
 {
-    Tpopcalform form(folder);
+    Tpopcalform form(root);
     form.FormActivate();
     EXPECT_EQ(form.calendar()->selectedDate(), QDate::currentDate());
 }
 
 TEST_F(TpopcalformTest, CloseHidesTheLongLivedWindow)
 {
-    Tpopcalform form(folder);
+    Tpopcalform form(root);
     form.show();
     form.closeButton()->click();
     EXPECT_FALSE(form.isVisible());

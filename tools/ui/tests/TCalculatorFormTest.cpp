@@ -9,11 +9,11 @@
 namespace vardel {
 namespace {
 
-using TCalculatorFormTest = ProgramFolderTest;
+using TCalculatorFormTest = ToolsFolderTest;
 
 TEST_F(TCalculatorFormTest, KeypadDrivesTheDisplay)
 {
-    TCalculatorForm form(folder);
+    TCalculatorForm form(root);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Calculator"));
     EXPECT_EQ(form.display()->text(), QStringLiteral("0"));
     EXPECT_EQ(form.doneButton()->text(), QStringLiteral("Done"));
@@ -31,7 +31,7 @@ TEST_F(TCalculatorFormTest, KeypadDrivesTheDisplay)
 
 TEST_F(TCalculatorFormTest, EveryEngineKeyHasAButton)
 {
-    TCalculatorForm form(folder);
+    TCalculatorForm form(root);
     for (char key : std::string("0123456789.+-*/=%CE\b~")) {
         SCOPED_TRACE(key);
         EXPECT_NE(form.keyButton(key), nullptr);
@@ -40,7 +40,7 @@ TEST_F(TCalculatorFormTest, EveryEngineKeyHasAButton)
 
 TEST_F(TCalculatorFormTest, SymbolKeysHaveSpokenNames)
 {
-    TCalculatorForm form(folder);
+    TCalculatorForm form(root);
     const std::pair<char, const char*> names[] = {{CalculatorEngine::kBackspace, "Backspace"},
                                                   {CalculatorEngine::kClear, "Clear"},
                                                   {CalculatorEngine::kSign, "Change sign"},
@@ -57,7 +57,7 @@ TEST_F(TCalculatorFormTest, SymbolKeysHaveSpokenNames)
 
 TEST_F(TCalculatorFormTest, TypedKeysWorkLikeTheKeypad)
 {
-    TCalculatorForm form(folder);
+    TCalculatorForm form(root);
     form.show();
     QTest::keyClicks(&form, QStringLiteral("7,5/3"));
     QTest::keyClick(&form, Qt::Key_Return);
