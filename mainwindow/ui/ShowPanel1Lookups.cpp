@@ -149,13 +149,11 @@ void ShowPanel1::OwnerdxPickEdit1Exit()
 void ShowPanel1::OwnerInfoChange()
 {
     TTzDbf& entries = dmod_.TzDbf1;
-    bool typing = entries.State() == DataSetState::Edit || entries.State() == DataSetState::Insert;
-    if (!entries.Active() || (entries.RecordCount() == 0 && !typing))
+    if (!entries.Active() || (entries.RecordCount() == 0 && !entries_->editing()))
         return;
     ownerInfoChange(dmod_, markers_, ownerWindow_);
     showEntryOwner();
-    typing = entries.State() == DataSetState::Edit || entries.State() == DataSetState::Insert;
-    if (typing)
+    if (entries_->editing())
         control<QWidget>("NotesEdit")->setFocus();
     else if (focusFind)
         focusFind();

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
@@ -119,14 +118,8 @@ void TMainForm::showEvent(QShowEvent* event)
 {
     // Only the size is kept from the last run: the window opens in the middle of the screen,
     // and never larger than the screen.
-    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize frame = frameGeometry().size() - size();
-        resize(size().boundedTo(area.size() - frame));
-        const QSize outer = size() + frame;
-        move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-             area.y() + std::max(0, (area.height() - outer.height()) / 2));
-    }
+    WindowPlacement::keepOnScreen(*this);
+    WindowPlacement::centre(*this);
     QMainWindow::showEvent(event);
 }
 
@@ -139,9 +132,7 @@ bool TMainForm::event(QEvent* event)
 
 bool TMainForm::entryBeingTyped() const
 {
-    const TTzDbf& entries = dmod_.TzDbf1;
-    return entries.Active() &&
-           (entries.State() == DataSetState::Edit || entries.State() == DataSetState::Insert);
+    return entrySource_->editing();
 }
 
 // Runs each time the window becomes active again, mostly after a dialog closed. While an entry

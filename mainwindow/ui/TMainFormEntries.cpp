@@ -74,8 +74,7 @@ void TMainForm::EditButtonClick()
 
 void TMainForm::SaveButtonClick()
 {
-    TTzDbf& entries = dmod_.TzDbf1;
-    if (entries.State() != DataSetState::Edit && entries.State() != DataSetState::Insert)
+    if (!entryBeingTyped())
         return;
     EntrySaveResult result = entryPanel_->save();
     refreshStatus();
