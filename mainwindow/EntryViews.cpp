@@ -2,10 +2,9 @@
 
 #include "ArmbandRules.h"
 #include "DerivedFields.h"
+#include "RecordSearch.h"
 #include "TTzDbf.h"
 #include "TextRules.h"
-
-#include <charconv>
 
 namespace vardel {
 
@@ -52,23 +51,6 @@ std::string selectEntryOrder(TTzDbf& entries, const EntryOrder& order)
     return order.status;
 }
 
-namespace {
-
-// The number of a typed record number, or the conversion error's message.
-bool recordNumberOf(const std::string& text, long long& number, std::string& error)
-{
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    auto [ptr, ec] = std::from_chars(begin, end, number);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        error = "'" + text + "' is not a valid integer value";
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 FindQuestion findQuestion(TTzDbf& entries, const std::string& remembered)
 {
     FindQuestion question;
@@ -91,31 +73,11 @@ FindResult findAnswer(TTzDbf& entries, const FindQuestion& question, const std::
         return result;
     result.asked = true;
     const EntryOrder& order = entryOrderOfTag(entries.CurrentTag());
-    uint32_t before = entries.RecNo();
-    uint32_t count = entries.RecordCount();
-    std::string answer = upperCased(rightTrimmed(typed));
-    result.remembered = answer;
-    if (order.tag.empty()) {
-        long long number = 0;
-        std::string error;
-        if (!recordNumberOf(answer, number, error)) {
-            result.message = Message{{}, 0, error + ";;     Try again.", {}};
-        } else if (number > static_cast<long long>(count)) {
-            result.message =
-                Message{{}, 'I', "Database only has " + std::to_string(count) + " Records", {}};
-        } else if (number > 0) {
-            entries.Go(static_cast<uint32_t>(number));
-            result.moved = true;
-        }
-        return result;
-    }
-    if (entries.Find(answer)) {
-        result.moved = true;
-        return result;
-    }
-    if (before > 0 && before <= count)
-        entries.Go(before);
-    result.message = Message{{}, 'I', "Could not find " + order.findLabel + " " + answer, {}};
+    result.remembered = upperCased(rightTrimmed(typed));
+    const FindOutcome outcome =
+        findTyped(entries, result.remembered, {order.findLabel, BadRecordNumber::TryAgainInDialog});
+    result.moved = outcome.moved;
+    result.message = outcome.message;
     return result;
 }
 

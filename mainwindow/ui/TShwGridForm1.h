@@ -1,23 +1,19 @@
 #pragma once
 
-#include <QDialog>
+#include "TMasterGridForm.h"
 
 #include <memory>
 #include <string>
 
 class QAction;
-class QLabel;
 
 namespace vardel {
 
-class DataSource;
-class DbGrid;
 class ProgramSettings;
-class Tdmod;
 
 // "Show Database": the open show's entries as a read-only grid in the current order, with the
 // column layout remembered in the settings file.
-class TShwGridForm1 : public QDialog {
+class TShwGridForm1 : public TMasterGridForm {
     Q_OBJECT
 
 public:
@@ -26,31 +22,23 @@ public:
 
     void FormActivate();
     void FormDeactivate();
-    void FindButtonClick();
+    void FindButtonClick() override;
     void HideDeletes1Click();
     void ResetToDefaultOrder1Click();
-    void selectOrder(const std::string& tag);
     void restoreLayout();
     void saveLayout();
 
-    DbGrid* grid() const { return grid_; }
-    QString statusText(int panel) const;
     QAction* hideDeletesItem() const { return hideDeletes_; }
 
 protected:
     void done(int result) override;
 
 private:
-    void refreshRecordStatus();
+    static MasterSetup gridSetup();
 
-    Tdmod& dmod_;
     std::unique_ptr<ProgramSettings> settings_;
-    DataSource* source_;
-    DbGrid* grid_;
-    QLabel* panels_[4] = {};
     QAction* hideDeletes_ = nullptr;
     std::string findText_;
-    int scrollObserver_ = 0;
     bool active_ = false;
 };
 

@@ -1,24 +1,16 @@
 #include "TJuniorsGridForm.h"
 
-#include "DbGrid.h"
 #include "JuniorRules.h"
 #include "Tdmod.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace vardel {
 
 TJuniorsGridForm::TJuniorsGridForm(Tdmod& dmod, QWidget* parent)
-    : TMasterForm(dmod, openedJuniors(dmod), juniorSetup(), parent)
+    : TMasterGridForm(dmod, openedJuniors(dmod), juniorSetup(), "Juniors",
+                      {{"JRNUM", "jrnum"}, {"JRFIRST", "jrfirst"}, {"JRLAST", "jrlast"}}, parent)
 {
-    editorPanel()->hide();
-    grid_ = new DbGrid(this);
-    grid_->setObjectName(QStringLiteral("DBGrid1"));
-    grid_->setAccessibleName(QStringLiteral("Juniors"));
-    grid_->setColumns({{"JRNUM", "jrnum"}, {"JRFIRST", "jrfirst"}, {"JRLAST", "jrlast"}});
-    grid_->bind(dataSource());
-    bodyLayout()->addWidget(grid_, 1);
     start();
     // The window marks deleted juniors by its button's caption alone.
     deletedLabel()->hide();

@@ -5,9 +5,11 @@
 #include "DbNavigator.h"
 #include "DeletedDisplay.h"
 #include "Dialogs.h"
+#include "NumberText.h"
 #include "ProgramSettings.h"
 #include "TableError.h"
 #include "Tdmod.h"
+#include "TextRules.h"
 #include "WindowPlaceKeeper.h"
 
 #include <QAbstractItemView>
@@ -29,8 +31,8 @@ namespace vardel {
 namespace {
 
 constexpr std::array<const char*, kMasterButtonCount> kButtonNames{
-    "FindButton", "AddButton",    "EditButton", "DeleteButton",
-    "SaveButton", "CancelButton", "CloseButton"};
+    "FindButton", "AddButton",    "EditButton",  "DeleteButton",
+    "SaveButton", "CancelButton", "CloseButton", "PackButton"};
 
 std::size_t indexOf(MasterButtonId which)
 {
@@ -70,6 +72,10 @@ void TMasterForm::buildMenus()
         file->addAction(QStringLiteral("Exit"), this, [this] { CloseButtonClick(); })
             ->setObjectName(QStringLiteral("Exit1"));
     }
+    if (setup_.orders.empty()) {
+        buildTasksMenu();
+        return;
+    }
     QMenu* index = menuBar_->addMenu(QStringLiteral("Index"));
     index->setObjectName(QStringLiteral("IndexMenu"));
     orderGroup_ = new QActionGroup(this);
@@ -83,6 +89,11 @@ void TMasterForm::buildMenus()
         connect(item, &QAction::triggered, this, [this, i] { selectOrder(static_cast<int>(i)); });
         orderActions_.push_back(item);
     }
+    buildTasksMenu();
+}
+
+void TMasterForm::buildTasksMenu()
+{
     if (setup_.packItem.empty() && setup_.removeAllItem.empty())
         return;
     tasksMenu_ = menuBar_->addMenu(QStringLiteral("Tasks"));
@@ -100,17 +111,17 @@ QWidget* TMasterForm::buildTopBar()
     auto* row = new QHBoxLayout(bar);
     navigator_ = new DbNavigator(bar);
     navigator_->setObjectName(QStringLiteral("DBNavigator1"));
-    navigator_->setVisibleButtons({DbNavigator::Button::First, DbNavigator::Button::Prior,
-                                   DbNavigator::Button::Next, DbNavigator::Button::Last});
+    navigator_->setVisibleButtons(setup_.navigatorButtons);
+    navigator_->setVisible(!setup_.navigatorButtons.empty());
     navigator_->setConfirmDelete(setup_.confirmDelete);
     navigator_->bind(source_);
     row->addWidget(navigator_);
     using Handler = void (TMasterForm::*)();
     const std::array<Handler, kMasterButtonCount> handlers{
-        &TMasterForm::FindButtonClick, &TMasterForm::AddButtonClick,
-        &TMasterForm::EditButtonClick, &TMasterForm::DeleteButtonClick,
-        &TMasterForm::SaveButtonClick, &TMasterForm::CancelButtonClick,
-        &TMasterForm::CloseButtonClick};
+        &TMasterForm::FindButtonClick,  &TMasterForm::AddButtonClick,
+        &TMasterForm::EditButtonClick,  &TMasterForm::DeleteButtonClick,
+        &TMasterForm::SaveButtonClick,  &TMasterForm::CancelButtonClick,
+        &TMasterForm::CloseButtonClick, &TMasterForm::PackClick};
     for (MasterButtonId id : setup_.buttonOrder) {
         const std::size_t i = indexOf(id);
         auto* button = new QPushButton(toQString(setup_.buttons[i].caption), bar);
@@ -118,6 +129,9 @@ QWidget* TMasterForm::buildTopBar()
         button->setAutoDefault(false);
         button->setToolTip(toQString(setup_.buttons[i].hint));
         button->setStatusTip(toQString(setup_.buttons[i].hint));
+        if (!setup_.buttons[i].accessibleName.empty())
+            button->setAccessibleName(toQString(setup_.buttons[i].accessibleName));
+        button->setDefault(id == setup_.defaultButton && id != MasterButtonId::Close);
         connect(button, &QPushButton::clicked, this, [this, run = handlers[i]] { (this->*run)(); });
         row->addWidget(button);
         buttons_[i] = button;
@@ -134,13 +148,20 @@ void TMasterForm::buildStatusBar()
 {
     auto* status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
-    for (std::size_t i = 0; i < panels_.size(); ++i) {
-        panels_[i] = new QLabel(status);
-        panels_[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
-        status->addPermanentWidget(panels_[i], i == 0 ? 2 : 1);
-    }
-    panels_[1]->setText(QStringLiteral("Rec #"));
-    panels_[2]->setText(QStringLiteral("Current Index ="));
+    auto addPanel = [&](const QString& text, int stretch) {
+        auto* panel = new QLabel(text, status);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(panels_.size()));
+        status->addPermanentWidget(panel, stretch);
+        panels_.push_back(panel);
+        return panel;
+    };
+    addPanel({}, 2);
+    if (setup_.showNumberPanel)
+        addPanel(QStringLiteral("Show # ") + toQString(formatNumber(dmod_.currentShowNumber, 5, 0)),
+                 1);
+    positionPanel_ = addPanel(QStringLiteral("Rec #"), 1);
+    if (!setup_.orders.empty())
+        orderPanel_ = addPanel(QStringLiteral("Current Index ="), 1);
 }
 
 void TMasterForm::addTextEditor(QWidget* editor)
@@ -156,8 +177,11 @@ void TMasterForm::start()
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
     new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), setup_.className);
-    table_.SetHideDeletedRecs(false);
-    if (!setup_.orders.empty())
+    if (setup_.showsDeleted)
+        table_.SetHideDeletedRecs(false);
+    if (setup_.keepTableOrder)
+        markOrder(orderOfTag(setup_.orders, table_.CurrentTag()));
+    else if (!setup_.orders.empty())
         selectOrder(0);
     positionAtStart();
     started_ = true;
@@ -197,21 +221,37 @@ bool TMasterForm::editing() const
 
 void TMasterForm::selectOrder(int index)
 {
-    const MasterOrder& order = setup_.orders.at(static_cast<std::size_t>(index));
-    table_.SetOrderToTag(order.tag);
-    currentOrder_ = index;
-    orderActions_[static_cast<std::size_t>(index)]->setChecked(true);
-    panels_[2]->setText(
-        toQString(order.status.empty() ? "Current Index = " + order.item : order.status));
+    table_.SetOrderToTag(setup_.orders.at(static_cast<std::size_t>(index)).tag);
+    markOrder(index);
     if (started_)
         onRecordChanged();
+}
+
+void TMasterForm::markOrder(int index)
+{
+    if (index < 0)
+        return;
+    const MasterOrder& order = setup_.orders.at(static_cast<std::size_t>(index));
+    currentOrder_ = index;
+    orderActions_[static_cast<std::size_t>(index)]->setChecked(true);
+    orderPanel_->setText(
+        toQString(order.status.empty() ? "Current Index = " + order.item : order.status));
+}
+
+int orderOfTag(const std::vector<MasterOrder>& orders, const std::string& tag)
+{
+    for (std::size_t i = 0; i < orders.size(); ++i)
+        if (upperCased(orders[i].tag) == upperCased(tag))
+            return static_cast<int>(i);
+    return -1;
 }
 
 void TMasterForm::onRecordChanged()
 {
     if (!started_)
         return;
-    panels_[1]->setText(toQString(recordPositionText(table_.RecNo(), table_.RecordCount())));
+    const auto position = setup_.positionText ? setup_.positionText : recordPositionText;
+    positionPanel_->setText(toQString(position(table_.RecNo(), table_.RecordCount())));
     deletedDisplay_->update();
     recordChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DbNavigator.h"
 #include "RecordSearch.h"
 
 #include <QDialog>
@@ -38,13 +39,22 @@ class Tdmod;
 //   4. override the virtual handlers (calling the base first) and hooks for the window's rules.
 // Tests call the handlers directly and read the controls through the accessors below.
 
-enum class MasterButtonId { Find, Add, Edit, Delete, Save, Cancel, Close };
-inline constexpr std::size_t kMasterButtonCount = 7;
+enum class MasterButtonId { Find, Add, Edit, Delete, Save, Cancel, Close, Pack };
+inline constexpr std::size_t kMasterButtonCount = 8;
 
 struct MasterButton {
+    MasterButton(std::string text = {}, std::string tip = {}, std::string name = {})
+        : caption(std::move(text)), hint(std::move(tip)), accessibleName(std::move(name))
+    {
+    }
+
     std::string caption;
     std::string hint;
+    std::string accessibleName;  // empty: the caption
 };
+
+// The box Find asks with: the input box "Find Record", or the message dialog with a text box.
+enum class FindBox { InputBox, MessageWithText };
 
 // One item of the "Index" menu.
 struct MasterOrder {
@@ -53,6 +63,9 @@ struct MasterOrder {
     std::string hint;    // status hint, may be empty
     std::string status;  // status panel 2; empty: "Current Index = " + item
 };
+
+// The index of the order with this tag (compared without case), or -1.
+int orderOfTag(const std::vector<MasterOrder>& orders, const std::string& tag);
 
 // What PageUp/PageDown and Esc do with "PgdnAsSave".
 enum class SaveKeys {
@@ -73,16 +86,32 @@ struct MasterSetup {
         {"Save", "Save the current data"},
         {"Cancel", "Cancel the current edits"},
         {"Close", ""},
+        {"Pack", "Permanently Remove Deletes"},
     }};
     // Left-to-right order of the buttons in the top bar.
     std::vector<MasterButtonId> buttonOrder{
         MasterButtonId::Find, MasterButtonId::Add,    MasterButtonId::Edit, MasterButtonId::Delete,
         MasterButtonId::Save, MasterButtonId::Cancel, MasterButtonId::Close};
     std::vector<MasterOrder> orders;  // the "Index" menu; the first is chosen by start()
+    // start() keeps the table's order (and checks its item) instead of choosing the first.
+    bool keepTableOrder = false;
+    // start() shows the records marked deleted.
+    bool showsDeleted = true;
     // <what> of the find prompt for a tag name ("" in input order); empty function: the item of
     // the current order, "Record #" in input order.
     std::function<std::string(const std::string& tag)> findWhat;
     BadRecordNumber badRecordNumber = BadRecordNumber::TryAgain;
+    FindBox findBox = FindBox::InputBox;
+    // The navigator's buttons; none: no navigator is shown.
+    std::vector<DbNavigator::Button> navigatorButtons{
+        DbNavigator::Button::First, DbNavigator::Button::Prior, DbNavigator::Button::Next,
+        DbNavigator::Button::Last};
+    // Status panel of the record position; empty function: recordPositionText.
+    std::function<std::string(uint32_t recNo, uint32_t recordCount)> positionText;
+    // A status panel "Show # " + show number between the hints and the record position.
+    bool showNumberPanel = false;
+    // The button Enter presses; none when it is Close.
+    MasterButtonId defaultButton = MasterButtonId::Close;
     bool fileMenu = false;                                           // "File" > "Exit"
     std::string packItem = "Pack/Remove Deletes";                    // "Tasks" item; empty: none
     std::string removeAllItem = "Remove All Records from Database";  // empty: none
@@ -114,7 +143,7 @@ public:
     virtual void SaveButtonClick();
     virtual void CancelButtonClick();
     virtual void DeleteButtonClick();
-    void FindButtonClick();
+    virtual void FindButtonClick();
     virtual void CloseButtonClick();  // the default rejects
     void PackClick();
     void RemoveAllClick();
@@ -174,11 +203,12 @@ protected:
 
 private:
     void buildMenus();
+    void buildTasksMenu();
+    void markOrder(int index);
     QWidget* buildTopBar();
     void buildStatusBar();
     void onRecordChanged();
     void onStateChanged();
-    void searchRecordNumber(const std::string& text);
     void moveFocus(bool forward);
 
     Tdmod& dmod_;
@@ -189,7 +219,9 @@ private:
     DeletedDisplay* deletedDisplay_ = nullptr;
     std::array<QPushButton*, kMasterButtonCount> buttons_{};
     QLabel* deletedLabel_ = nullptr;
-    std::array<QLabel*, 3> panels_{};
+    std::vector<QLabel*> panels_;  // hints, [show number], record position, [order]
+    QLabel* positionPanel_ = nullptr;
+    QLabel* orderPanel_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* tasksMenu_ = nullptr;
     QActionGroup* orderGroup_ = nullptr;

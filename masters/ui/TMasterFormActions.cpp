@@ -77,39 +77,20 @@ std::string TMasterForm::currentWhat() const
 void TMasterForm::FindButtonClick()
 {
     const std::string what = currentWhat();
-    lastSearch_ = dialogs().inputBox("Find Record", "Enter " + what + " to find: ", lastSearch_);
-    const std::string text = searchText(lastSearch_);
-    if (table_.CurrentTag().empty())
-        searchRecordNumber(text);
+    const std::string prompt = "Enter " + what + " to find: ";
+    if (setup_.findBox == FindBox::InputBox)
+        lastSearch_ = dialogs().inputBox("Find Record", prompt, lastSearch_);
     else
-        seekOrReport(text, what);
-}
-
-void TMasterForm::searchRecordNumber(const std::string& text)
-{
-    RecordSearchOutcome outcome =
-        vardel::searchRecordNumber(text, table_.RecordCount(), setup_.badRecordNumber);
-    switch (outcome.kind) {
-    case RecordSearchOutcome::Kind::Go: table_.Go(outcome.recNo); break;
-    case RecordSearchOutcome::Kind::StandardBox:
-        dialogs().informationBox("", outcome.message);
-        break;
-    case RecordSearchOutcome::Kind::Information:
-        dialogs().messageDialog("", 'I', outcome.message, "");
-        break;
-    case RecordSearchOutcome::Kind::Nothing: break;
-    }
+        lastSearch_ = dialogs().messageDialogWithText("", '?', prompt, "", lastSearch_).text;
+    seekOrReport(searchText(lastSearch_), what);
 }
 
 bool TMasterForm::seekOrReport(const std::string& text, const std::string& what)
 {
-    const uint32_t before = table_.RecNo();
-    if (table_.Find(text))
-        return true;
-    if (before >= 1 && before <= table_.RecordCount())
-        table_.Go(before);
-    dialogs().messageDialog("", 'I', couldNotFindText(what, text), "");
-    return false;
+    const FindOutcome outcome = findTyped(table_, text, {what, setup_.badRecordNumber});
+    if (outcome.message)
+        showMessage(*outcome.message);
+    return outcome.moved;
 }
 
 void TMasterForm::PackClick()

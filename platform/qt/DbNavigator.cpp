@@ -64,7 +64,7 @@ void DbNavigator::bind(DataSource* source)
     updateButtons();
 }
 
-void DbNavigator::setVisibleButtons(std::initializer_list<Button> visible)
+void DbNavigator::setVisibleButtons(const std::vector<Button>& visible)
 {
     for (QToolButton* button : buttons_)
         button->hide();

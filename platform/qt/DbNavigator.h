@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include <array>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 class QToolButton;
 
@@ -31,7 +31,7 @@ public:
 
     QToolButton* button(Button which) const { return buttons_[index(which)]; }
     // Shows only these buttons (windows that offer first, prior, next and last alone).
-    void setVisibleButtons(std::initializer_list<Button> visible);
+    void setVisibleButtons(const std::vector<Button>& visible);
 
     // The question asked before marking a record deleted (its first button confirms);
     // setConfirmDelete(false) marks at once.

@@ -38,6 +38,7 @@ public:
     // While the table inserts, one more row at the end shows the new record; editing its cells
     // writes the record buffer without posting (Post or a move does). Off by default.
     void setInsertRowShown(bool shown) { insertRowShown_ = shown; }
+    bool insertRowShown() const { return insertRowShown_; }
     // The row of the record being inserted, or -1.
     int insertRow() const { return rowOfRecord(kInsertRecNo); }
     void setRowStyle(RowStyle style);

@@ -44,7 +44,7 @@ TEST_F(ShwGridFormTest, TenColumnLayoutComesBackAfterDraggingAndReopening)
         EXPECT_EQ(grid.statusText(2), QStringLiteral("Rec #     1 /     3"));
         // Drag the first column to the end.
         grid.grid()->horizontalHeader()->moveSection(0, 9);
-        grid.selectOrder("");
+        grid.selectOrder(6);  // Input Order
         EXPECT_EQ(grid.statusText(3), QStringLiteral("Current Index = Input Order"));
         grid.HideDeletes1Click();
         EXPECT_EQ(grid.hideDeletesItem()->text(), QStringLiteral("Show Deletes"));

@@ -24,7 +24,7 @@ protected:
     }
 
     std::string current() { return dmod->Breeds.GetFieldString("breed_name"); }
-    bool enabled(TBreedForm& form, const char* name) { return form.button(name)->isEnabled(); }
+    bool enabled(TBreedForm& form, MasterButtonId id) { return form.button(id)->isEnabled(); }
 };
 
 TEST_F(BreedFormTest, OpensBrowsingWithShortPositionText)
@@ -32,11 +32,11 @@ TEST_F(BreedFormTest, OpensBrowsingWithShortPositionText)
     TBreedForm form(*dmod);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Breeds Database"));
     EXPECT_EQ(form.statusText(1), QStringLiteral("Rec #   1 /   4"));
-    for (const char* name : {"AddButton", "EditButton", "DeleteButton"})
-        EXPECT_TRUE(enabled(form, name)) << name;
-    for (const char* name : {"SaveButton", "CancelButton"})
-        EXPECT_FALSE(enabled(form, name)) << name;
-    EXPECT_TRUE(form.button("SaveButton")->isDefault());
+    for (MasterButtonId id : {MasterButtonId::Add, MasterButtonId::Edit, MasterButtonId::Delete})
+        EXPECT_TRUE(enabled(form, id));
+    for (MasterButtonId id : {MasterButtonId::Save, MasterButtonId::Cancel})
+        EXPECT_FALSE(enabled(form, id));
+    EXPECT_TRUE(form.button(MasterButtonId::Save)->isDefault());
     EXPECT_EQ(form.grid()->tableModel()->headerData(1, Qt::Horizontal).toString(),
               QStringLiteral("gaint"));
 }
@@ -63,13 +63,13 @@ TEST_F(BreedFormTest, AddSaveAndCancelSwitchTheButtons)
 {
     TBreedForm form(*dmod);
     form.AddButtonClick();
-    EXPECT_FALSE(enabled(form, "AddButton"));
-    EXPECT_TRUE(enabled(form, "SaveButton"));
+    EXPECT_FALSE(enabled(form, MasterButtonId::Add));
+    EXPECT_TRUE(enabled(form, MasterButtonId::Save));
     dmod->Breeds.PutFieldText("breed_name", "Akita");
     dmod->Breeds.PutFieldBool("gaint", true);
     form.SaveButtonClick();
-    EXPECT_TRUE(enabled(form, "AddButton"));
-    EXPECT_FALSE(enabled(form, "CancelButton"));
+    EXPECT_TRUE(enabled(form, MasterButtonId::Add));
+    EXPECT_FALSE(enabled(form, MasterButtonId::Cancel));
     EXPECT_EQ(dmod->Breeds.RecordCount(), 5u);
     EXPECT_EQ(form.statusText(1), QStringLiteral("Rec #   5 /   5"));
 
@@ -77,7 +77,7 @@ TEST_F(BreedFormTest, AddSaveAndCancelSwitchTheButtons)
     dmod->Breeds.PutFieldText("breed_name", "Boxer");
     form.CancelButtonClick();
     EXPECT_EQ(current(), "Akita");
-    EXPECT_TRUE(enabled(form, "EditButton"));
+    EXPECT_TRUE(enabled(form, MasterButtonId::Edit));
 }
 
 TEST_F(BreedFormTest, DeleteTogglesCaptionAndPackRemovesOnlyOnPack)
@@ -85,19 +85,19 @@ TEST_F(BreedFormTest, DeleteTogglesCaptionAndPackRemovesOnlyOnPack)
     TBreedForm form(*dmod);
     form.DeleteButtonClick();
     EXPECT_TRUE(dmod->Breeds.Deleted());
-    EXPECT_EQ(form.button("DeleteButton")->text(), QStringLiteral("UnDelete"));
+    EXPECT_EQ(form.button(MasterButtonId::Delete)->text(), QStringLiteral("UnDelete"));
 
     scripted.answerButton('C');
-    form.PackButtonClick();
+    form.PackClick();
     EXPECT_EQ(scripted.calls().back().buttons, "Cancel Pack");
     EXPECT_EQ(dmod->Breeds.RecordCount(), 4u);
 
     scripted.answerButton('P');
-    form.PackButtonClick();
+    form.PackClick();
     EXPECT_EQ(dmod->Breeds.RecordCount(), 3u);
     dmod->Breeds.First();
     EXPECT_EQ(current(), "Labradoodle");
-    EXPECT_EQ(form.button("DeleteButton")->text(), QStringLiteral("Delete"));
+    EXPECT_EQ(form.button(MasterButtonId::Delete)->text(), QStringLiteral("&Delete"));
 }
 
 TEST_F(BreedFormTest, AddOpensAnEditableRowAndABlankBreedIsNeverStored)
@@ -128,7 +128,7 @@ TEST_F(BreedFormTest, AddOpensAnEditableRowAndABlankBreedIsNeverStored)
     EXPECT_EQ(dmod->Breeds.State(), DataSetState::Browse);
     EXPECT_EQ(dmod->Breeds.RecordCount(), 5u) << "no blank breed";
     EXPECT_EQ(model->rowCount(), 5);
-    EXPECT_TRUE(enabled(form, "AddButton"));
+    EXPECT_TRUE(enabled(form, MasterButtonId::Add));
 }
 
 TEST_F(BreedFormTest, MarkingABreedDeletedAsksAndRestoringDoesNot)
@@ -139,7 +139,7 @@ TEST_F(BreedFormTest, MarkingABreedDeletedAsksAndRestoringDoesNot)
     ASSERT_EQ(scripted.calls().size(), 1u);
     EXPECT_EQ(scripted.calls().back().kind, '?');
     EXPECT_FALSE(dmod->Breeds.Deleted());
-    EXPECT_EQ(form.button("DeleteButton")->text(), QStringLiteral("Delete"));
+    EXPECT_EQ(form.button(MasterButtonId::Delete)->text(), QStringLiteral("&Delete"));
 
     scripted.answerButton('Y');
     form.DeleteButtonClick();

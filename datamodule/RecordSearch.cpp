@@ -1,6 +1,7 @@
 #include "RecordSearch.h"
 
 #include "NumberRules.h"
+#include "TTzDbf.h"
 #include "TextRules.h"
 
 #include <cctype>
@@ -27,26 +28,31 @@ bool readInteger(const std::string& text, long long& value)
            value <= INT32_MAX;
 }
 
-RecordSearchOutcome tryAgainSearch(const std::string& text, uint32_t recordCount)
+RecordSearchOutcome tryAgainSearch(const std::string& text, uint32_t recordCount, bool inDialog)
 {
     long long number = 0;
-    if (!readInteger(text, number))
-        return {RecordSearchOutcome::Kind::StandardBox, 0,
-                conversionErrorText(text) + "\n\n     Try again."};
+    if (!readInteger(text, number)) {
+        if (inDialog)
+            return {0, Message{{}, 0, conversionErrorText(text) + ";;     Try again.", {}}};
+        Message box{{}, 0, conversionErrorText(text) + "\n\n     Try again.", {}};
+        box.informationBox = true;
+        return {0, box};
+    }
     if (number < 1)
         return {};
     if (number > static_cast<long long>(recordCount))
-        return {RecordSearchOutcome::Kind::Information, 0,
-                "Database only has " + std::to_string(recordCount) + " Records"};
-    return {RecordSearchOutcome::Kind::Go, static_cast<uint32_t>(number), {}};
+        return {
+            0,
+            Message{{}, 'I', "Database only has " + std::to_string(recordCount) + " Records", {}}};
+    return {static_cast<uint32_t>(number), {}};
 }
 
 RecordSearchOutcome couldNotFindSearch(const std::string& text, uint32_t recordCount)
 {
     int number = wholeNumberFromText(text);
     if (number < 1 || static_cast<uint32_t>(number) > recordCount)
-        return {RecordSearchOutcome::Kind::Information, 0, couldNotFindText("Record #", text)};
-    return {RecordSearchOutcome::Kind::Go, static_cast<uint32_t>(number), {}};
+        return {0, Message{{}, 'I', couldNotFindText("Record #", text), {}}};
+    return {static_cast<uint32_t>(number), {}};
 }
 
 }  // namespace
@@ -54,8 +60,26 @@ RecordSearchOutcome couldNotFindSearch(const std::string& text, uint32_t recordC
 RecordSearchOutcome searchRecordNumber(const std::string& text, uint32_t recordCount,
                                        BadRecordNumber variant)
 {
-    return variant == BadRecordNumber::TryAgain ? tryAgainSearch(text, recordCount)
-                                                : couldNotFindSearch(text, recordCount);
+    if (variant == BadRecordNumber::CouldNotFind)
+        return couldNotFindSearch(text, recordCount);
+    return tryAgainSearch(text, recordCount, variant == BadRecordNumber::TryAgainInDialog);
+}
+
+FindOutcome findTyped(TTzDbf& table, const std::string& text, const FindSubject& subject)
+{
+    const uint32_t count = table.RecordCount();
+    if (table.CurrentTag().empty()) {
+        RecordSearchOutcome number = searchRecordNumber(text, count, subject.badRecordNumber);
+        if (number.recNo != 0)
+            table.Go(number.recNo);
+        return {number.recNo != 0, number.message};
+    }
+    const uint32_t before = table.RecNo();
+    if (table.Find(text))
+        return {true, {}};
+    if (before >= 1 && before <= count)
+        table.Go(before);
+    return {false, Message{{}, 'I', couldNotFindText(subject.what, text), {}}};
 }
 
 std::string conversionErrorText(const std::string& text)
