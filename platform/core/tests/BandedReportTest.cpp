@@ -238,6 +238,34 @@ TEST(BandedReportTest, SummaryFollowsTheLastGroupOrTakesANewPageWhenItDoesNotFit
     }
 }
 
+TEST(BandedReportTest, AGroupFooterThatDoesNotFitMovesToAPageOfItsGroup)
+{
+    struct Case {
+        int lines;
+        std::size_t pages;
+        double footerTop;
+    };
+    // Lines start at 57.7; the page footer leaves the body down to 178.2.
+    for (const Case& c : std::vector<Case>{{5, 1, 57.7 + 5 * 6.1}, {19, 2, 57.7}}) {
+        SCOPED_TRACE(c.lines);
+        BandedReport<Line> report = bookReport();
+        report.groupFooter = {
+            40, [](const Line& last, const BandContext&, BandCanvas& canvas) {
+                canvas.text({0, 0, 50, 5}, "total after " + lineText(last.number));
+            }};
+        const ReportDocument document = report.layout(linesOf({{"A1A1", c.lines}}));
+        ASSERT_EQ(document.pages.size(), c.pages);
+        const ReportPage& last = document.pages.back();
+        const ReportText* total = findText(last, "total after " + lineText(c.lines));
+        ASSERT_NE(total, nullptr);
+        EXPECT_NEAR(total->box.top, c.footerTop, 1e-9);
+        EXPECT_NE(findText(last, "Class A1A1"), nullptr);
+        const std::string number =
+            "Page " + std::to_string(c.pages) + " of " + std::to_string(c.pages);
+        EXPECT_NE(findText(last, number), nullptr);
+    }
+}
+
 TEST(BandedReportTest, GroupsRunOnWithoutANewPagePerGroup)
 {
     BandedReport<Line> report;
