@@ -6,7 +6,7 @@
 // build/release/bench/report_bench
 
 #include "BandedReport.h"
-#include "TableRows.h"
+#include "ReportRows.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,10 +28,10 @@ constexpr double kLine = 6.1;
 const std::vector<std::string> kFields = {"day",   "trial", "db_key", "reg", "armband", "dog",
                                           "breed", "place", "score",  "tie", "nq",      "runtime"};
 
-std::vector<TableRow> bookRows()
+std::vector<ReportRow> bookRows()
 {
     auto names = std::make_shared<const std::vector<std::string>>(kFields);
-    std::vector<TableRow> rows;
+    std::vector<ReportRow> rows;
     rows.reserve(kClasses * kLinesPerClass);
     for (int c = 0; c < kClasses; ++c)
         for (int l = 0; l < kLinesPerClass; ++l) {
@@ -46,7 +46,7 @@ std::vector<TableRow> bookRows()
 }
 
 // The items of one book line: the ruled grid and its texts.
-void drawLine(const TableRow& row, BandCanvas& canvas)
+void drawLine(const ReportRow& row, BandCanvas& canvas)
 {
     const ReportFont font{"Arial", 9};
     canvas.line(0, kLine, canvas.width(), kLine);
@@ -62,20 +62,20 @@ void drawLine(const TableRow& row, BandCanvas& canvas)
         canvas.line(25.0 * (i + 1), 0, 25.0 * (i + 1), kLine);
 }
 
-BandedReport<TableRow> bookReport()
+BandedReport<ReportRow> bookReport()
 {
-    BandedReport<TableRow> report;
+    BandedReport<ReportRow> report;
     report.orientation = PageOrientation::landscape;
     report.margins = {12.7, 12.7, 12.7, 12.7};
     report.linesPerPage = 19;
     report.repeatGroupHeader = true;
-    report.groupKey = [](const TableRow& row) { return row.trimmed("db_key"); };
+    report.groupKey = [](const ReportRow& row) { return row.trimmed("db_key"); };
     std::string judge;
-    report.beforeGroup = [judge](const TableRow& first, const BandContext&) mutable {
+    report.beforeGroup = [judge](const ReportRow& first, const BandContext&) mutable {
         judge = "Judge of " + first.trimmed("db_key");
     };
     report.pageHeader = {
-        20, [](const TableRow&, const BandContext& c, BandCanvas& canvas) {
+        20, [](const ReportRow&, const BandContext& c, BandCanvas& canvas) {
             canvas.text({0, 0, 120, 6}, "Kelvaran Agility Judge's Book", {"Arial", 13, true});
             canvas.text({200, 0, 50, 5},
                         "Page " + std::to_string(c.page) + "of " + std::to_string(c.pageCount));
@@ -83,7 +83,7 @@ BandedReport<TableRow> bookReport()
             canvas.line(20, 13, 120, 13);
         }};
     report.groupHeader = {
-        30, [](const TableRow& row, const BandContext&, BandCanvas& canvas) {
+        30, [](const ReportRow& row, const BandContext&, BandCanvas& canvas) {
             canvas.text({0, 0, 60, 5}, "Date");
             canvas.text({0, 6, 60, 5}, row.trimmed("day"));
             for (int i = 0; i < 10; ++i)
@@ -91,10 +91,10 @@ BandedReport<TableRow> bookReport()
             for (int i = 0; i < 8; ++i)
                 canvas.text({i * 30.0, 24, 28, 5}, "Heading");
         }};
-    report.detail = {kLine, [](const TableRow& row, const BandContext&, BandCanvas& canvas) {
+    report.detail = {kLine, [](const ReportRow& row, const BandContext&, BandCanvas& canvas) {
                          drawLine(row, canvas);
                      }};
-    report.pageFooter = {30, [](const TableRow&, const BandContext& c, BandCanvas& canvas) {
+    report.pageFooter = {30, [](const ReportRow&, const BandContext& c, BandCanvas& canvas) {
                              canvas.rect({0, 0, 60, 25});
                              canvas.text({70, 0, 80, 5}, "NUMBER OF DOGS ENTERED");
                              canvas.text({150, 0, 20, 5}, c.groupKey);
@@ -104,7 +104,7 @@ BandedReport<TableRow> bookReport()
 }
 
 // The same lines drawn onto two pages a class with no engine: the cost of the items alone.
-ReportDocument baseline(const std::vector<TableRow>& rows)
+ReportDocument baseline(const std::vector<ReportRow>& rows)
 {
     ReportDocument document;
     document.orientation = PageOrientation::landscape;
@@ -131,8 +131,8 @@ double secondsOf(Action&& action)
 
 int main()
 {
-    const std::vector<TableRow> rows = bookRows();
-    const BandedReport<TableRow> report = bookReport();
+    const std::vector<ReportRow> rows = bookRows();
+    const BandedReport<ReportRow> report = bookReport();
     std::size_t items = 0;
     std::size_t pages = 0;
     double engine = 1e9;

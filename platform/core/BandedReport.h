@@ -14,7 +14,7 @@ namespace vardel {
 // The banded report engine every printed form with a preview goes through (judge's books, gate
 // sheets, check-in lists): rows supplied by the caller, grouped on a key, each group on its own
 // pages with its own page numbers, bands built in code. Row is any type; for a work table read
-// its rows with readTableRows (TableRows.h) and use BandedReport<TableRow>.
+// its rows with readReportRows (ReportRows.h) and use BandedReport<ReportRow>.
 //
 // Page layout, top to bottom: page header at the top margin; the title on the first page; the
 // group header (on the group's first page, and on every page of it with repeatGroupHeader); the

@@ -2,7 +2,7 @@
 
 #include "LabelSheet.h"
 #include "ReportDocument.h"
-#include "TableRows.h"
+#include "ReportRows.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "LabelPrinter.h"
 #include "CaseName.h"
 #include "LabelSheet.h"
-#include "TableRows.h"
+#include "ReportRows.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +38,11 @@ LabelTemplate cornerTemplate(double width)
     return layout;
 }
 
-std::vector<TableRow> rowsNamed(const std::vector<std::string>& names)
+std::vector<ReportRow> rowsNamed(const std::vector<std::string>& names)
 {
-    std::vector<TableRow> rows;
+    std::vector<ReportRow> rows;
     for (const std::string& name : names)
-        rows.push_back(TableRow::of({{"name", name + "   "}, {"city", "Oslo"}}));
+        rows.push_back(ReportRow::of({{"name", name + "   "}, {"city", "Oslo"}}));
     return rows;
 }
 
@@ -179,7 +179,7 @@ TEST(LabelPrinterTest, StartOutsideTheSheetIsTakenAsOne)
 
 TEST(LabelPrinterTest, RowsRollOverToTheNextRowAndTheNextSheet)
 {
-    const std::vector<TableRow> rows = rowsNamed({"a", "b", "c", "d"});
+    const std::vector<ReportRow> rows = rowsNamed({"a", "b", "c", "d"});
     MemoryRowSource source(rows);
     LabelPrinter printer;
     printer.setDataSource(&source);
@@ -253,7 +253,7 @@ TEST(LabelPrinterTest, CentringPutsTheBlockInTheMiddleOfThePrintableWidth)
 
 TEST(LabelPrinterTest, HooksSkipWithoutUsingALabelAndStopTheJob)
 {
-    const std::vector<TableRow> rows = rowsNamed({"a", "b", "c", "d", "e"});
+    const std::vector<ReportRow> rows = rowsNamed({"a", "b", "c", "d", "e"});
     MemoryRowSource source(rows);
     LabelPrinter printer;
     printer.setDataSource(&source);
@@ -279,7 +279,7 @@ TEST(LabelPrinterTest, HooksSkipWithoutUsingALabelAndStopTheJob)
 
 TEST(LabelPrinterTest, EachRowTakesAsManyLabelsAsAsked)
 {
-    const std::vector<TableRow> rows = rowsNamed({"a", "b"});
+    const std::vector<ReportRow> rows = rowsNamed({"a", "b"});
     MemoryRowSource source(rows);
     LabelPrinter printer;
     printer.setDataSource(&source);
@@ -298,7 +298,7 @@ TEST(LabelPrinterTest, EachRowTakesAsManyLabelsAsAsked)
 
 TEST(LabelPrinterTest, TemplateItemsTakeFieldsExpressionsFixedTextsAndVisibility)
 {
-    const std::vector<TableRow> rows = rowsNamed({"vet", "young"});
+    const std::vector<ReportRow> rows = rowsNamed({"vet", "young"});
     MemoryRowSource source(rows);
     LabelTemplate layout;
     layout.add(LabelItem::field("name", 2.4, 2.4, 60.6, 10, true, TextAlign::right))
@@ -330,7 +330,7 @@ TEST(LabelPrinterTest, TemplateItemsTakeFieldsExpressionsFixedTextsAndVisibility
 
 TEST(LabelPrinterTest, NothingToPrintGivesTheNotice)
 {
-    const std::vector<TableRow> rows;
+    const std::vector<ReportRow> rows;
     MemoryRowSource source(rows);
     LabelPrinter printer;
     printer.setDataSource(&source);

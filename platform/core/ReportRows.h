@@ -17,13 +17,13 @@ class TTzDbf;
 
 // One row of report data: field values by name, ANSI text exactly as stored (blank-padded).
 // Names are compared without case, as the table's own field names are.
-class TableRow {
+class ReportRow {
 public:
-    TableRow() = default;
-    TableRow(std::shared_ptr<const std::vector<std::string>> names, std::vector<std::string> values,
-             uint32_t recNo = 0, bool deleted = false);
+    ReportRow() = default;
+    ReportRow(std::shared_ptr<const std::vector<std::string>> names,
+              std::vector<std::string> values, uint32_t recNo = 0, bool deleted = false);
     // A row built in memory, for windows that make their rows themselves and for tests.
-    static TableRow of(std::initializer_list<std::pair<std::string, std::string>> fields);
+    static ReportRow of(std::initializer_list<std::pair<std::string, std::string>> fields);
 
     // The stored text of a field. REQUIRES: the row has the field, else throws std::out_of_range.
     const std::string& text(std::string_view name) const;
@@ -49,8 +49,8 @@ private:
 // row, or from the current row onward. The cursor is left at the end, as walking the table
 // leaves it; records marked deleted come along with their mark unless skipDeleted.
 enum class RowsFrom { first, current };
-std::vector<TableRow> readTableRows(TTzDbf& table, RowsFrom from = RowsFrom::first,
-                                    bool skipDeleted = false);
+std::vector<ReportRow> readReportRows(TTzDbf& table, RowsFrom from = RowsFrom::first,
+                                      bool skipDeleted = false);
 
 // A forward-only walk over rows, for the label printer: it starts at a current row, reads its
 // fields and moves on until the end.
@@ -78,14 +78,14 @@ private:
 // Rows held in memory, from the first.
 class MemoryRowSource : public RowSource {
 public:
-    explicit MemoryRowSource(const std::vector<TableRow>& rows) : rows_(rows) {}
+    explicit MemoryRowSource(const std::vector<ReportRow>& rows) : rows_(rows) {}
     bool atEnd() override { return position_ >= rows_.size(); }
     void next() override { ++position_; }
     std::string field(std::string_view name) override { return rows_.at(position_).text(name); }
-    const TableRow& row() const { return rows_.at(position_); }
+    const ReportRow& row() const { return rows_.at(position_); }
 
 private:
-    const std::vector<TableRow>& rows_;
+    const std::vector<ReportRow>& rows_;
     std::size_t position_ = 0;
 };
 

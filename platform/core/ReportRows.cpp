@@ -1,4 +1,4 @@
-#include "TableRows.h"
+#include "ReportRows.h"
 
 #include "TTzDbf.h"
 
@@ -20,15 +20,15 @@ bool sameName(std::string_view a, std::string_view b)
 
 }  // namespace
 
-TableRow::TableRow(std::shared_ptr<const std::vector<std::string>> names,
-                   std::vector<std::string> values, uint32_t recNo, bool deleted)
+ReportRow::ReportRow(std::shared_ptr<const std::vector<std::string>> names,
+                     std::vector<std::string> values, uint32_t recNo, bool deleted)
     : names_(std::move(names)), values_(std::move(values)), recNo_(recNo), deleted_(deleted)
 {
     if (!names_ || names_->size() != values_.size())
-        throw std::invalid_argument("TableRow: one value per field name");
+        throw std::invalid_argument("ReportRow: one value per field name");
 }
 
-TableRow TableRow::of(std::initializer_list<std::pair<std::string, std::string>> fields)
+ReportRow ReportRow::of(std::initializer_list<std::pair<std::string, std::string>> fields)
 {
     auto names = std::make_shared<std::vector<std::string>>();
     std::vector<std::string> values;
@@ -36,10 +36,10 @@ TableRow TableRow::of(std::initializer_list<std::pair<std::string, std::string>>
         names->push_back(name);
         values.push_back(value);
     }
-    return TableRow(std::move(names), std::move(values));
+    return ReportRow(std::move(names), std::move(values));
 }
 
-int TableRow::indexOf(std::string_view name) const
+int ReportRow::indexOf(std::string_view name) const
 {
     if (!names_)
         return -1;
@@ -49,32 +49,32 @@ int TableRow::indexOf(std::string_view name) const
     return -1;
 }
 
-const std::string& TableRow::text(std::string_view name) const
+const std::string& ReportRow::text(std::string_view name) const
 {
     const int index = indexOf(name);
     if (index < 0)
-        throw std::out_of_range("TableRow: no field " + std::string(name));
+        throw std::out_of_range("ReportRow: no field " + std::string(name));
     return values_[static_cast<std::size_t>(index)];
 }
 
-std::string TableRow::trimmed(std::string_view name) const
+std::string ReportRow::trimmed(std::string_view name) const
 {
     const std::string& value = text(name);
     return value.substr(0, value.find_last_not_of(' ') + 1);
 }
 
-bool TableRow::flag(std::string_view name) const
+bool ReportRow::flag(std::string_view name) const
 {
     const std::string& value = text(name);
     return !value.empty() && std::string_view("TtYy").find(value[0]) != std::string_view::npos;
 }
 
-std::vector<TableRow> readTableRows(TTzDbf& table, RowsFrom from, bool skipDeleted)
+std::vector<ReportRow> readReportRows(TTzDbf& table, RowsFrom from, bool skipDeleted)
 {
     auto names = std::make_shared<std::vector<std::string>>();
     for (const FieldInfo& field : table.Fields())
         names->push_back(field.name);
-    std::vector<TableRow> rows;
+    std::vector<ReportRow> rows;
     if (from == RowsFrom::first)
         table.First();
     for (; !table.Eof(); table.Next()) {

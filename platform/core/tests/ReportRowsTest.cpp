@@ -1,4 +1,4 @@
-#include "TableRows.h"
+#include "ReportRows.h"
 #include "BandedReport.h"
 #include "Clock.h"
 #include "MemoryFileSystem.h"
@@ -13,7 +13,7 @@ namespace vardel {
 namespace {
 
 // A work table in an in-memory file system, in the order its rows were appended.
-class TableRowsTest : public ::testing::Test {
+class ReportRowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -47,9 +47,9 @@ protected:
     TTzDbf table{"Vagresults"};
 };
 
-TEST_F(TableRowsTest, ReadsTheTableInItsOrderWithStoredTexts)
+TEST_F(ReportRowsTest, ReadsTheTableInItsOrderWithStoredTexts)
 {
-    const std::vector<TableRow> rows = readTableRows(table);
+    const std::vector<ReportRow> rows = readReportRows(table);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].text("ARMBAND"), "101  ") << "names without case, text as stored";
     EXPECT_EQ(rows[0].trimmed("armband"), "101");
@@ -60,15 +60,15 @@ TEST_F(TableRowsTest, ReadsTheTableInItsOrderWithStoredTexts)
     EXPECT_THROW((void)rows[0].text("missing"), std::out_of_range);
     EXPECT_TRUE(table.Eof());
 
-    const std::vector<TableRow> live = readTableRows(table, RowsFrom::first, true);
+    const std::vector<ReportRow> live = readReportRows(table, RowsFrom::first, true);
     ASSERT_EQ(live.size(), 3u);
     EXPECT_EQ(live[2].trimmed("armband"), "202");
 }
 
-TEST_F(TableRowsTest, ReadsFromTheCurrentRowOnward)
+TEST_F(ReportRowsTest, ReadsFromTheCurrentRowOnward)
 {
     table.Go(2);
-    const std::vector<TableRow> rows = readTableRows(table, RowsFrom::current);
+    const std::vector<ReportRow> rows = readReportRows(table, RowsFrom::current);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].trimmed("armband"), "102");
 
@@ -80,14 +80,14 @@ TEST_F(TableRowsTest, ReadsFromTheCurrentRowOnward)
     EXPECT_EQ(seen, (std::vector<std::string>{"201  ", "202  "}));
 }
 
-TEST_F(TableRowsTest, ABandedReportGroupsTheWorkTableOnAField)
+TEST_F(ReportRowsTest, ABandedReportGroupsTheWorkTableOnAField)
 {
-    BandedReport<TableRow> report;
-    report.groupKey = [](const TableRow& row) { return row.trimmed("db_key"); };
-    report.detail = {6, [](const TableRow& row, const BandContext& c, BandCanvas& canvas) {
+    BandedReport<ReportRow> report;
+    report.groupKey = [](const ReportRow& row) { return row.trimmed("db_key"); };
+    report.detail = {6, [](const ReportRow& row, const BandContext& c, BandCanvas& canvas) {
                          canvas.text({0, 0, 30, 6}, c.groupKey + " " + row.trimmed("armband"));
                      }};
-    const ReportDocument document = report.layout(readTableRows(table, RowsFrom::first, true));
+    const ReportDocument document = report.layout(readReportRows(table, RowsFrom::first, true));
     ASSERT_EQ(document.pages.size(), 2u);
     EXPECT_EQ(pageTexts(document.pages[0]), (std::vector<std::string>{"A1A1 101", "A1A1 102"}));
     EXPECT_EQ(pageTexts(document.pages[1]), (std::vector<std::string>{"A1B1 202"}));
