@@ -34,8 +34,9 @@ double msOf(Action&& action)
 // A listing page: 60 ruled rows of five columns (armband, name, breed, owner, class).
 ReportDocument largeDocument()
 {
-    static const char* const kWords[] = {"Border Collie", "Shetland Sheepdog", "Dash",
-                                         "Jane Smith-Carter", "Novice A", "Excellent B Standard"};
+    static const char* const kWords[] = {"Border Collie", "Shetland Sheepdog",
+                                         "Dash",          "Jane Smith-Carter",
+                                         "Novice A",      "Excellent B Standard"};
     ReportDocument document;
     document.pages.reserve(kPages);
     for (int p = 0; p < kPages; ++p) {
@@ -111,8 +112,8 @@ int main(int argc, char** argv)
                 baseline / kPages, static_cast<long long>(baselineBytes));
     std::printf("report painter, in memory: %8.0f ms  %6.3f ms/page  %9lld bytes\n", inMemory,
                 inMemory / kPages, static_cast<long long>(reportBytes));
-    std::printf("report painter, to disk:   %8.0f ms  %6.3f ms/page  %s\n", toDisk,
-                toDisk / kPages, saved ? "saved" : "FAILED");
+    std::printf("report painter, to disk:   %8.0f ms  %6.3f ms/page  %s\n", toDisk, toDisk / kPages,
+                saved ? "saved" : "FAILED");
     std::printf("ratio report / baseline:   %8.2f x\n", inMemory / baseline);
     return saved ? 0 : 1;
 }
