@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -23,11 +24,15 @@ constexpr int kPages = 1000;
 constexpr int kRows = 60;
 constexpr int kColumns = 5;
 
+// Wall time, and the processor time of this process in `cpuMs`: on a shared machine the latter
+// says what the work costs when it has a core to itself.
 template <typename Action>
-double msOf(Action&& action)
+double msOf(Action&& action, double& cpuMs)
 {
+    const std::clock_t cpuStart = std::clock();
     auto start = Clock::now();
     action();
+    cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
@@ -99,21 +104,25 @@ int main(int argc, char** argv)
 
     const ReportDocument document = largeDocument();
     qsizetype baselineBytes = 0;
-    const double baseline = msOf([&] { baselineBytes = qtAlone(document); });
+    double baselineCpu = 0;
+    const double baseline = msOf([&] { baselineBytes = qtAlone(document); }, baselineCpu);
     qsizetype reportBytes = 0;
-    const double inMemory = msOf([&] { reportBytes = reportPdf(document).size(); });
+    double inMemoryCpu = 0;
+    const double inMemory = msOf([&] { reportBytes = reportPdf(document).size(); }, inMemoryCpu);
     const std::string path = folder + "/vardel_report_render_bench.pdf";
     bool saved = false;
-    const double toDisk = msOf([&] { saved = saveReportPdf(document, path).ok; });
+    double toDiskCpu = 0;
+    const double toDisk = msOf([&] { saved = saveReportPdf(document, path).ok; }, toDiskCpu);
     std::remove(path.c_str());
 
-    std::printf("%d pages, %d texts and %d lines a page\n", kPages, kRows * kColumns, kRows);
-    std::printf("Qt alone (baseline):       %8.0f ms  %6.3f ms/page  %9lld bytes\n", baseline,
-                baseline / kPages, static_cast<long long>(baselineBytes));
-    std::printf("report painter, in memory: %8.0f ms  %6.3f ms/page  %9lld bytes\n", inMemory,
-                inMemory / kPages, static_cast<long long>(reportBytes));
-    std::printf("report painter, to disk:   %8.0f ms  %6.3f ms/page  %s\n", toDisk, toDisk / kPages,
-                saved ? "saved" : "FAILED");
-    std::printf("ratio report / baseline:   %8.2f x\n", inMemory / baseline);
+    std::printf("%d pages, %d texts and %d lines a page (wall, then processor time)\n", kPages,
+                kRows * kColumns, kRows);
+    std::printf("Qt alone (baseline):       %6.0f ms %6.0f ms cpu  %5.3f ms/page  %8lld bytes\n",
+                baseline, baselineCpu, baselineCpu / kPages, static_cast<long long>(baselineBytes));
+    std::printf("report painter, in memory: %6.0f ms %6.0f ms cpu  %5.3f ms/page  %8lld bytes\n",
+                inMemory, inMemoryCpu, inMemoryCpu / kPages, static_cast<long long>(reportBytes));
+    std::printf("report painter, to disk:   %6.0f ms %6.0f ms cpu  %5.3f ms/page  %s\n", toDisk,
+                toDiskCpu, toDiskCpu / kPages, saved ? "saved" : "FAILED");
+    std::printf("ratio report / baseline (cpu): %5.2f x\n", inMemoryCpu / baselineCpu);
     return saved ? 0 : 1;
 }

@@ -4,12 +4,14 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 
 namespace vardel {
 
@@ -43,13 +45,14 @@ QString standInFor(const QString& family)
 
 // Greedy lines at blanks; a word wider than the box stands on a line of its own (and is cut
 // when drawn).
-QStringList wrapped(const QString& text, double width, const QFontMetricsF& metrics)
+QStringList wrapped(const QString& text, double width,
+                    const std::function<double(const QString&)>& widthOf)
 {
     QStringList lines;
     QString line;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+        if (!line.isEmpty() && widthOf(candidate) > width) {
             lines.push_back(line);
             line = word;
         } else {
@@ -101,7 +104,7 @@ void ReportPainter::paintPage(const ReportPage& page)
         std::visit([this](const auto& element) { paint(element); }, item);
 }
 
-const ReportPainter::PreparedFont& ReportPainter::prepared(const ReportFont& font)
+ReportPainter::PreparedFont& ReportPainter::prepared(const ReportFont& font)
 {
     auto key = std::make_tuple(font.family, font.points, font.bold, font.italic, font.underline);
     auto found = fonts_.find(key);
@@ -117,24 +120,91 @@ const ReportPainter::PreparedFont& ReportPainter::prepared(const ReportFont& fon
     // breaks and cuts the same as the printed page's.
     qfont.setHintingPreference(QFont::PreferNoHinting);
     auto entry = std::make_unique<PreparedFont>(
-        PreparedFont{qfont, QFontMetricsF(qfont, painter_.device())});
+        PreparedFont{qfont,
+                     QFontMetricsF(qfont, painter_.device()),
+                     QRawFont::fromFont(QFont(qfont, painter_.device())),
+                     {}});
     return *fonts_.emplace(key, std::move(entry)).first->second;
+}
+
+// Glyphs straight from the font's character map with their advances, kerned: cheaper than a full
+// text layout, and the same for measuring and drawing, so what was measured to fit is drawn so.
+const ReportPainter::Shaped& ReportPainter::shapedOf(const QString& text, PreparedFont& font)
+{
+    auto found = font.shaped.constFind(text);
+    if (found != font.shaped.constEnd())
+        return *found;
+    Shaped shaped;
+    QList<QPointF> advances;
+    if (font.raw.isValid()) {
+        shaped.glyphs = font.raw.glyphIndexesForString(text);
+        advances = font.raw.advancesForGlyphIndexes(shaped.glyphs, QRawFont::KernedAdvances);
+    }
+    if (shaped.glyphs.size() != text.size() || advances.size() != text.size()) {
+        shaped.glyphs.clear();
+        advances.clear();
+        for (qsizetype k = 0; k < text.size(); ++k)
+            advances.push_back(QPointF(font.metrics.horizontalAdvance(text.left(k + 1)) -
+                                           font.metrics.horizontalAdvance(text.left(k)),
+                                       0));
+    }
+    double x = 0;
+    for (const QPointF& advance : advances) {
+        shaped.positions.push_back(QPointF(x, 0));
+        x += advance.x();
+    }
+    shaped.width = x;
+    return *font.shaped.insert(text, std::move(shaped));
+}
+
+void ReportPainter::drawCharacters(const QString& line, const Shaped& shaped, qsizetype first,
+                                   qsizetype count, const QPointF& origin, const PreparedFont& font)
+{
+    if (shaped.glyphs.isEmpty()) {
+        painter_.drawText(origin + shaped.positions.value(first), line.mid(first, count));
+        return;
+    }
+    QGlyphRun run;
+    run.setRawFont(font.raw);
+    run.setGlyphIndexes(shaped.glyphs.mid(first, count));
+    QList<QPointF> positions = shaped.positions.mid(first, count);
+    for (QPointF& position : positions)
+        position += origin;
+    run.setPositions(positions);
+    run.setUnderline(font.font.underline());
+    painter_.drawGlyphRun(QPointF(0, 0), run);
+}
+
+void ReportPainter::usePen(const QPen& pen)
+{
+    if (painter_.pen() != pen)
+        painter_.setPen(pen);
+}
+
+void ReportPainter::useFont(const PreparedFont& font)
+{
+    if (font_ != &font)
+        painter_.setFont(font.font);
+    font_ = &font;
 }
 
 void ReportPainter::paint(const ReportText& item)
 {
     if (item.text.empty() || item.box.width <= 0 || item.box.height <= 0)
         return;
-    const PreparedFont& font = prepared(item.font);
+    PreparedFont& font = prepared(item.font);
     const QRectF box = deviceRect(item.box, scale_);
     const QString text = toQString(item.text);
     const QStringList lines =
-        item.wrap ? wrapped(text, box.width(), font.metrics) : QStringList{text};
+        item.wrap
+            ? wrapped(text, box.width(),
+                      [&](const QString& candidate) { return shapedOf(candidate, font).width; })
+            : QStringList{text};
     const double lineHeight = font.metrics.lineSpacing();
     const double blockHeight = font.metrics.height() + (lines.size() - 1) * lineHeight;
     const double blockTop = box.top() + (box.height() - blockHeight) / 2;
-    painter_.setFont(font.font);
-    painter_.setPen(Qt::black);
+    useFont(font);
+    usePen(QPen(Qt::black));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const double lineTop = blockTop + i * lineHeight;
         if (lineTop >= box.bottom() || lineTop + font.metrics.height() <= box.top())
@@ -147,10 +217,11 @@ void ReportPainter::paint(const ReportText& item)
 // wholly outside it (so they are neither seen nor found in the file), and the ones cut in part
 // are clipped at the box's edge.
 void ReportPainter::drawLine(const QString& line, const QRectF& box, double baseline,
-                             TextAlign align, const PreparedFont& font)
+                             TextAlign align, PreparedFont& font)
 {
     const QFontMetricsF& metrics = font.metrics;
-    const double width = metrics.horizontalAdvance(line);
+    const Shaped& shaped = shapedOf(line, font);
+    const double width = shaped.width;
     const double x = align == TextAlign::left     ? box.left()
                      : align == TextAlign::centre ? box.left() + (box.width() - width) / 2
                                                   : box.right() - width;
@@ -158,36 +229,30 @@ void ReportPainter::drawLine(const QString& line, const QRectF& box, double base
     const bool fitsDown =
         baseline - metrics.ascent() >= box.top() && baseline + metrics.descent() <= box.bottom();
     if (fitsAcross && fitsDown) {
-        painter_.drawText(QPointF(x, baseline), line);
+        drawCharacters(line, shaped, 0, line.size(), QPointF(x, baseline), font);
         return;
     }
     qsizetype first = -1;
     qsizetype last = -1;
-    double firstX = x;
-    double before = 0;
     for (qsizetype k = 0; k < line.size(); ++k) {
-        const double after = metrics.horizontalAdvance(line.left(k + 1));
-        if (x + after > box.left() && x + before < box.right()) {
-            if (first < 0) {
-                first = k;
-                firstX = x + before;
-            }
+        const double before = x + shaped.positions[k].x();
+        const double after = x + (k + 1 < line.size() ? shaped.positions[k + 1].x() : width);
+        if (after > box.left() && before < box.right()) {
+            first = first < 0 ? k : first;
             last = k;
         }
-        before = after;
     }
     if (first < 0)
         return;
     painter_.save();
     painter_.setClipRect(box, Qt::IntersectClip);
-    painter_.drawText(QPointF(firstX, baseline), line.mid(first, last - first + 1));
+    drawCharacters(line, shaped, first, last - first + 1, QPointF(x, baseline), font);
     painter_.restore();
 }
 
 void ReportPainter::paint(const ReportLine& line)
 {
-    QPen pen(Qt::black, std::max(line.thicknessMm, 0.0) * scale_, Qt::SolidLine, Qt::FlatCap);
-    painter_.setPen(pen);
+    usePen(QPen(Qt::black, std::max(line.thicknessMm, 0.0) * scale_, Qt::SolidLine, Qt::FlatCap));
     painter_.drawLine(QPointF(line.x1 * scale_, line.y1 * scale_),
                       QPointF(line.x2 * scale_, line.y2 * scale_));
 }
@@ -209,8 +274,7 @@ void ReportPainter::paint(const ReportMarkBox& mark)
 {
     const QRectF box = deviceRect(mark.box, scale_);
     painter_.fillRect(box, mark.marked ? colourOf(kMarkedFill) : QColor(Qt::white));
-    painter_.setPen(
-        QPen(Qt::black, kMarkBorderMm * scale_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    usePen(QPen(Qt::black, kMarkBorderMm * scale_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(box);
     if (!mark.marked)
@@ -218,7 +282,7 @@ void ReportPainter::paint(const ReportMarkBox& mark)
     ReportFont letter;
     letter.bold = true;
     letter.points = mark.box.height * kMarkLetterShare / kMmPerInch * kPointsPerInch;
-    painter_.setFont(prepared(letter).font);
+    useFont(prepared(letter));
     painter_.drawText(box, Qt::AlignCenter, QStringLiteral("X"));
 }
 

@@ -4,7 +4,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
+#include <QList>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 
@@ -41,9 +44,18 @@ public:
     static QRectF deviceRect(const MmBox& box, double pixelsPerMm);
 
 private:
+    // A line of text laid out once: where each character's glyph stands on the baseline.
+    struct Shaped {
+        QList<quint32> glyphs;  // empty when the font gives no glyphs of its own: drawn as text
+        QList<QPointF> positions;
+        double width = 0;
+    };
     struct PreparedFont {
         QFont font;
         QFontMetricsF metrics;
+        QRawFont raw;
+        // Lines already laid out: reports repeat the same texts page after page.
+        QHash<QString, Shaped> shaped;
     };
 
     void paint(const ReportText& text);
@@ -52,12 +64,20 @@ private:
     void paint(const ReportMarkBox& box);
     void paint(const ReportPicture& picture);
 
-    const PreparedFont& prepared(const ReportFont& font);
+    PreparedFont& prepared(const ReportFont& font);
+    const Shaped& shapedOf(const QString& text, PreparedFont& font);
+    void drawCharacters(const QString& line, const Shaped& shaped, qsizetype first, qsizetype count,
+                        const QPointF& origin, const PreparedFont& font);
+    // Changing the painter's state costs a state change in a PDF page's content; these skip
+    // the changes that would set what is set already.
+    void usePen(const QPen& pen);
+    void useFont(const PreparedFont& font);
     void drawLine(const QString& line, const QRectF& box, double baseline, TextAlign align,
-                  const PreparedFont& font);
+                  PreparedFont& font);
 
     QPainter& painter_;
     double scale_;
+    const PreparedFont* font_ = nullptr;
     std::map<std::tuple<std::string, double, bool, bool, bool>, std::unique_ptr<PreparedFont>>
         fonts_;
     // By the PNG bytes' address: the same picture on every page is decoded once and, on PDF,
