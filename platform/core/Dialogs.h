@@ -7,6 +7,8 @@
 
 namespace vardel {
 
+struct ReportDocument;
+
 // Every interaction that blocks on the user. Rules and windows reach it through dialogs(); the
 // application installs the Qt implementation, tests a ScriptedDialogs.
 class Dialogs {
@@ -48,6 +50,9 @@ public:
     // True when the user chose to print.
     virtual bool printDialog() = 0;
     virtual void printerSetupDialog() = 0;
+    // Shows the report's pages (or its notice when it has none) until the user closes the
+    // preview; printing and saving happen from there.
+    virtual void previewReport(const ReportDocument& document) = 0;
 };
 
 Dialogs& dialogs();

@@ -84,4 +84,10 @@ void ScriptedDialogs::printerSetupDialog()
     calls_.push_back(Call{"printerSetup", {}, 0, {}, {}});
 }
 
+void ScriptedDialogs::previewReport(const ReportDocument& document)
+{
+    calls_.push_back(Call{"preview", document.name, 0, {}, {}});
+    previewed_.push_back(document);
+}
+
 }  // namespace vardel

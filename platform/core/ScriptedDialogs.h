@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "ReportDocument.h"
 
 #include <deque>
 #include <optional>
@@ -11,12 +12,14 @@ namespace vardel {
 
 // Dialogs for tests: answers come from a queue, and every call is recorded. With the queue empty
 // a message answers with its first button, an input box with its default, file and folder
-// pickers with "cancelled", the print dialog with "no".
+// pickers with "cancelled", the print dialog with "no". A previewed report is kept (a copy), so
+// tests can read which text stands on which page.
 class ScriptedDialogs : public Dialogs {
 public:
     struct Call {
         std::string what;  // "message", "messageWithText", "information", "input", "open", "save",
-                           // "folder", "print", "printerSetup"
+                           // "folder", "print", "printerSetup", "preview" (caption: the
+                           // document's name)
         std::string caption;
         char kind = 0;
         std::string text;
@@ -45,10 +48,13 @@ public:
     // The text of the last message of any kind, or empty.
     std::string lastText() const { return calls_.empty() ? std::string() : calls_.back().text; }
     bool queueEmpty() const { return answers_.empty(); }
+    // The reports previewed so far, in order.
+    const std::vector<ReportDocument>& previewedDocuments() const { return previewed_; }
     void clear()
     {
         calls_.clear();
         answers_.clear();
+        previewed_.clear();
     }
 
     char messageDialog(const std::string& caption, char kind, const std::string& text,
@@ -71,11 +77,13 @@ public:
                                                     const std::filesystem::path& start) override;
     bool printDialog() override;
     void printerSetupDialog() override;
+    void previewReport(const ReportDocument& document) override;
 
 private:
     std::optional<Answer> next();
     std::vector<Call> calls_;
     std::deque<Answer> answers_;
+    std::vector<ReportDocument> previewed_;
 };
 
 }  // namespace vardel

@@ -3,6 +3,7 @@
 #include "AnsiText.h"
 #include "FileFilter.h"
 #include "TMessageDialog.h"
+#include "TReportPreview.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -118,6 +119,12 @@ void QtDialogs::printerSetupDialog()
 {
     QPageSetupDialog dialog(&printer(), owner());
     dialog.exec();
+}
+
+void QtDialogs::previewReport(const ReportDocument& document)
+{
+    TReportPreview preview(document, printer(), owner());
+    preview.exec();
 }
 
 }  // namespace vardel

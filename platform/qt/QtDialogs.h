@@ -38,6 +38,8 @@ public:
     // user chose carries over to the next report.
     bool printDialog() override;
     void printerSetupDialog() override;
+    // The preview window, maximized and modal; it prints on printer().
+    void previewReport(const ReportDocument& document) override;
 
     QPrinter& printer();
 

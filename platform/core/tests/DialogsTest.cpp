@@ -46,5 +46,34 @@ TEST(DialogsTest, ScriptedDialogsAnswerFromTheQueueAndRecordEveryCall)
     setDialogs(nullptr);
 }
 
+TEST(DialogsTest, ScriptedDialogsKeepACopyOfEachPreviewedReport)
+{
+    ScriptedDialogs scripted;
+    setDialogs(&scripted);
+    ReportDocument book;
+    book.name = "Judge's Book";
+    ReportText judge;
+    judge.box = {10, 20, 60, 5};
+    judge.text = "Judge: Ann Smith";
+    book.pages.push_back(ReportPage{{judge}});
+    dialogs().previewReport(book);
+    book.pages.clear();
+    dialogs().previewReport(book);
+
+    ASSERT_EQ(scripted.calls().size(), 2u);
+    EXPECT_EQ(scripted.calls()[0].what, "preview");
+    EXPECT_EQ(scripted.calls()[0].caption, "Judge's Book");
+    ASSERT_EQ(scripted.previewedDocuments().size(), 2u);
+    const ReportDocument& first = scripted.previewedDocuments()[0];
+    ASSERT_EQ(first.pages.size(), 1u);
+    const ReportText* shown = findText(first.pages[0], "Judge: Ann Smith");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->box, (MmBox{10, 20, 60, 5}));
+    EXPECT_TRUE(scripted.previewedDocuments()[1].pages.empty());
+    scripted.clear();
+    EXPECT_TRUE(scripted.previewedDocuments().empty());
+    setDialogs(nullptr);
+}
+
 }  // namespace
 }  // namespace vardel
