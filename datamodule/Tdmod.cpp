@@ -16,11 +16,11 @@ Tdmod::Tdmod(fs::path programFolder) : folders_(std::move(programFolder))
 
 std::array<TTzDbf*, Tdmod::kTableCount> Tdmod::allTables()
 {
-    return {&Dogs,       &Owners,  &Breeds,  &ShowClasses, &ShowDates,  &Judges,     &Mail,
-            &Juniors,    &HIT,     &Show,    &TzDbf1,      &ShwJudges,  &RunOrder,   &Results,
-            &SCT,        &Catalog, &MinCat,  &JRInfo,      &WpResults,  &Vgate,      &vScorLabs,
-            &CheckDB,    &WpLabs,  &vRunOrd, &vRibbons,    &vWpRibbons, &Vagresults, &VagCts,
-            &vObResults, &vObCts,  &Heights};
+    return {&Dogs,       &Owners,  &Breeds,     &ShowClasses, &ShowDates,  &Judges,     &Mail,
+            &Juniors,    &HIT,     &Show,       &TzDbf1,      &ShwJudges,  &RunOrder,   &Results,
+            &SCT,        &Catalog, &MinCat,     &JRInfo,      &WpResults,  &Vgate,      &vScorLabs,
+            &CheckDB,    &WpLabs,  &vRunOrd,    &vRibbons,    &vWpRibbons, &Vagresults, &VagCts,
+            &vObResults, &vObCts,  &vFOResults, &vFOCts,      &Heights};
 }
 
 void Tdmod::attachEvents()
@@ -113,6 +113,12 @@ void Tdmod::openObedienceBookTables()
 {
     openEmptiedTable(vObResults);
     openEmptiedTable(vObCts);
+}
+
+void Tdmod::openFamilyObedienceBookTables()
+{
+    openEmptiedTable(vFOResults);
+    openEmptiedTable(vFOCts);
 }
 
 void Tdmod::openJumpHeightTable()

@@ -19,7 +19,7 @@ namespace vardel {
 // folder and index files.
 class Tdmod {
 public:
-    static constexpr std::size_t kTableCount = 31;
+    static constexpr std::size_t kTableCount = 33;
 
     // `programFolder` holds pgmdata/ and receives the other folders. Opens nothing.
     explicit Tdmod(std::filesystem::path programFolder);
@@ -66,6 +66,7 @@ public:
     // The judge's book tables: reopened every time and emptied of all records.
     void openAgilityBookTables();
     void openObedienceBookTables();
+    void openFamilyObedienceBookTables();
     // The jump height table of the stewards' lists: reopened every time and emptied.
     void openJumpHeightTable();
 
@@ -117,6 +118,8 @@ public:
     TTzDbf VagCts{"VagCts"};
     TTzDbf vObResults{"vObResults"};
     TTzDbf vObCts{"vObCts"};
+    TTzDbf vFOResults{"vFOResults"};
+    TTzDbf vFOCts{"vFOCts"};
     TTzDbf Heights{"Heights"};
 
 private:

@@ -11,6 +11,12 @@ std::string rightTrimmed(std::string_view text)
     return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
+std::string trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : rightTrimmed(text.substr(first));
+}
+
 std::string upperCased(std::string_view text)
 {
     std::string upper(text);

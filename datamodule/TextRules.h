@@ -9,6 +9,8 @@ namespace vardel {
 
 // The text without trailing blanks.
 std::string rightTrimmed(std::string_view text);
+// The text without blanks at either end.
+std::string trimmed(std::string_view text);
 // The text upper-cased with the Windows-1252 case mapping (accented letters included).
 std::string upperCased(std::string_view text);
 // The text blank-padded on the right to `width`; a longer text is kept whole.

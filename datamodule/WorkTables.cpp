@@ -273,6 +273,54 @@ TableDefinition vObCtsTable()
     };
 }
 
+TableDefinition vFoResultsTable()
+{
+    return {
+        .component = "vFOResults",
+        .folder = TableFolder::PgmData,
+        .fileName = "vFOResults5.dbf",
+        .fields =
+            {
+                "day, C, 1, 0",
+                "trial, C, 1, 0",
+                "dbkey3, C, 3, 0",
+                "reg, C, 10, 0",
+                "armband, C, 5, 0",
+                "score, C, 6, 0",
+                "tie, C, 4, 0",
+                "nq, C, 2, 0",
+                "place, C, 1, 0",
+                "dog, C, 40, 0",
+                "handler, C, 40, 0",
+            },
+    };
+}
+
+TableDefinition vFoCtsTable()
+{
+    return {
+        .component = "vFOCts",
+        .folder = TableFolder::PgmData,
+        .fileName = "vFOCts5.dbf",
+        .fields =
+            {
+                "day, C, 1, 0",
+                "trial, C, 1, 0",
+                "dbkey3, C, 3, 0",
+                "entered, N, 3, 0",
+                "shown, N, 3, 0",
+                "arm1, C, 5, 0",
+                "arm2, C, 5, 0",
+                "arm3, C, 5, 0",
+                "arm4, C, 5, 0",
+                "score1, C, 10, 0",
+                "score2, C, 10, 0",
+                "score3, C, 10, 0",
+                "score4, C, 10, 0",
+            },
+    };
+}
+
 TableDefinition heightsTable()
 {
     return {
@@ -301,9 +349,9 @@ TableDefinition heightsTable()
 
 std::vector<TableDefinition> workTables()
 {
-    return {vgateTable(),   vScorLabsTable(),  checkDbTable(),    wpLabsTable(),
-            vRunOrdTable(), vRibbonsTable(),   vWpRibbonsTable(), vagResultsTable(),
-            vagCtsTable(),  vObResultsTable(), vObCtsTable(),     heightsTable()};
+    return {vgateTable(),    vScorLabsTable(),  checkDbTable(),    wpLabsTable(), vRunOrdTable(),
+            vRibbonsTable(), vWpRibbonsTable(), vagResultsTable(), vagCtsTable(), vObResultsTable(),
+            vObCtsTable(),   vFoResultsTable(), vFoCtsTable(),     heightsTable()};
 }
 
 }  // namespace vardel::catalog_parts

@@ -38,6 +38,7 @@ TEST_F(TdmodWorkTablesTest, EveryOnDemandTableOpensWithItsIndexAndOrder)
     dmod->openWorkTables();
     dmod->openAgilityBookTables();
     dmod->openObedienceBookTables();
+    dmod->openFamilyObedienceBookTables();
     dmod->openJumpHeightTable();
 
     struct Expected {
@@ -62,6 +63,8 @@ TEST_F(TdmodWorkTablesTest, EveryOnDemandTableOpensWithItsIndexAndOrder)
         {"VagCts", "pgmdata/vAgCts.dbf", "", ""},
         {"vObResults", "pgmdata/vObResults5.dbf", "", ""},
         {"vObCts", "pgmdata/vObCts45.dbf", "", ""},
+        {"vFOResults", "pgmdata/vFOResults5.dbf", "", ""},
+        {"vFOCts", "pgmdata/vFOCts5.dbf", "", ""},
         {"Heights", "pgmdata/vjmphts5.dbf", "", ""},
     };
     for (const Expected& e : expected) {
@@ -89,6 +92,7 @@ TEST_F(TdmodWorkTablesTest, JudgesBookAndJumpHeightTablesAreEmptiedOnEveryOpen)
     const Case cases[] = {
         {[](Tdmod& d) { d.openAgilityBookTables(); }, {"Vagresults", "VagCts"}},
         {[](Tdmod& d) { d.openObedienceBookTables(); }, {"vObResults", "vObCts"}},
+        {[](Tdmod& d) { d.openFamilyObedienceBookTables(); }, {"vFOResults", "vFOCts"}},
         {[](Tdmod& d) { d.openJumpHeightTable(); }, {"Heights"}},
     };
     for (const Case& c : cases) {

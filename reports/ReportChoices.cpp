@@ -1,0 +1,130 @@
+#include "ReportChoices.h"
+
+#include "NumberRules.h"
+#include "ShowOfferings.h"
+#include "Tdmod.h"
+#include "TextRules.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vardel {
+
+namespace {
+
+// The two letters of the section's offered flags in the show dates table.
+const char* offeredSuffix(Section section)
+{
+    switch (section) {
+    case Section::Agility: return "ag";
+    case Section::Obedience: return "ob";
+    case Section::Rally: return "ro";
+    case Section::FamObed: return "fo";
+    }
+    return "ag";
+}
+
+const char* noClassesWording(Section section)
+{
+    switch (section) {
+    case Section::Agility: return "No Agility Classes";
+    case Section::Obedience: return "No Obed Classes";
+    case Section::Rally: return "No Rally Classes";
+    case Section::FamObed: return "No Family Obedience Classes";
+    }
+    return "";
+}
+
+bool trialOffers(TTzDbf& dates, Section section, int day, int trial)
+{
+    return dates.GetFieldBool("d" + std::to_string(day) + "t" + std::to_string(trial) +
+                              offeredSuffix(section));
+}
+
+std::string weekdayName(const DbfDate& date)
+{
+    static const std::array<const char*, 7> names{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                  "Thursday", "Friday", "Saturday"};
+    const int weekday = date.dayOfWeek();
+    return weekday >= 1 ? names[static_cast<std::size_t>(weekday - 1)] : "";
+}
+
+}  // namespace
+
+std::vector<DayTab> reportDayTabs(Tdmod& dmod, Section section)
+{
+    std::vector<DayTab> tabs;
+    if (!positionOnShow(dmod, dmod.currentShowNumber))
+        return tabs;
+    TTzDbf& dates = dmod.ShowDates;
+    const int days = dates.GetFieldInteger("num_days") == 2 ? 2 : 1;
+    const DbfDate first = dates.GetFieldDate("show_date");
+    for (int day = 1; day <= days; ++day) {
+        DayTab tab;
+        tab.day = day;
+        const DbfDate date = day == 1 ? first : first.addDays(1);
+        tab.dateText = date.toText();
+        tab.offered = trialOffers(dates, section, day, 1) || trialOffers(dates, section, day, 2);
+        const std::string prefix = "Day " + std::to_string(day) + " - ";
+        tab.text = tab.offered ? prefix + weekdayName(date) + "  " + tab.dateText
+                               : prefix + noClassesWording(section);
+        if (days == 1 && !tab.offered)
+            break;
+        tabs.push_back(tab);
+    }
+    return tabs;
+}
+
+std::vector<int> reportTrials(Tdmod& dmod, Section section, int day)
+{
+    std::vector<int> trials;
+    if (!positionOnShow(dmod, dmod.currentShowNumber))
+        return trials;
+    for (int trial : {1, 2})
+        if (trialOffers(dmod.ShowDates, section, day, trial))
+            trials.push_back(trial);
+    return trials;
+}
+
+std::vector<ClassChoice> reportClasses(Tdmod& dmod, Section section, int day, int trial)
+{
+    dmod.openRunOrder(dmod.currentShowNumber);
+    TTzDbf& runOrder = dmod.RunOrder;
+    runOrder.SetOrderToTag("RUNKEY");
+    const std::string dayTrial = std::to_string(day) + std::to_string(trial);
+    struct Row {
+        std::string ring, name, division, dbKey;
+    };
+    std::vector<Row> rows;
+    int highestRing = 0;
+    for (runOrder.First(); !runOrder.Eof(); runOrder.Skip(1)) {
+        if (runOrder.Deleted())
+            continue;
+        const std::string ring = rightTrimmed(runOrder.GetFieldString("ring"));
+        highestRing = std::max(highestRing, wholeNumberFromText(ring));
+        if (runOrder.GetFieldString("day_num") + runOrder.GetFieldString("trial_num") != dayTrial ||
+            trimmed(runOrder.GetFieldString("section")) != sectionName(section))
+            continue;
+        rows.push_back({ring, trimmed(runOrder.GetFieldString("classname")),
+                        trimmed(runOrder.GetFieldString("div")),
+                        rightTrimmed(runOrder.GetFieldString("db_key"))});
+    }
+    runOrder.First();
+    std::vector<ClassChoice> choices;
+    for (const Row& row : rows) {
+        std::string text = highestRing >= 2 ? "Ring " + row.ring + "    " : std::string();
+        text += row.name;
+        if (!row.division.empty())
+            text += " - " + row.division;
+        const std::string key = dayTrial + row.dbKey;
+        if (section == Section::Rally && row.dbKey.starts_with("R3")) {
+            for (const char* division : {"1", "2", "3"})
+                choices.push_back({text + " Div " + division, key + division});
+        } else {
+            choices.push_back({text, key});
+        }
+    }
+    return choices;
+}
+
+}  // namespace vardel

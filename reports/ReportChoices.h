@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ClassCodes.h"
+
+#include <string>
+#include <vector>
+
+namespace vardel {
+
+class Tdmod;
+
+// What a report window offers to choose from: one tab per show day, one per trial of the chosen
+// day that offers the section, and the classes of that day and trial from the running order.
+
+struct DayTab {
+    int day = 1;
+    std::string text;      // "Day 1 - Saturday  03/07/2026" or "Day 2 - No Agility Classes"
+    std::string dateText;  // the day's date, "MM/DD/YYYY"
+    bool offered = false;
+};
+
+// The tabs of the open show's days for the section; none when the show has no dates row or a
+// one-day show does not offer the section.
+std::vector<DayTab> reportDayTabs(Tdmod& dmod, Section section);
+
+// The trials (1, 2) of `day` that offer the section.
+std::vector<int> reportTrials(Tdmod& dmod, Section section, int day);
+
+struct ClassChoice {
+    std::string text;  // "Ring 2    Agility I-A - Div 1"
+    std::string key;   // class key: day + trial + db_key ("12A1A1"); Rally 3 adds the division
+};
+
+// The classes of the day and trial in the running order's RUNKEY order, deleted rows skipped.
+// Opens the show's running order; leaves it in order RUNKEY.
+std::vector<ClassChoice> reportClasses(Tdmod& dmod, Section section, int day, int trial);
+
+}  // namespace vardel
