@@ -8,11 +8,6 @@ namespace vardel {
 
 namespace {
 
-std::string dayField(int day, const char* name)
-{
-    return "d" + std::to_string(day) + name;
-}
-
 void startEditing(TTzDbf& entries)
 {
     if (entries.State() == DataSetState::Browse)
@@ -20,6 +15,14 @@ void startEditing(TTzDbf& entries)
 }
 
 }  // namespace
+
+std::string dayField(int day, const char* name)
+{
+    std::string field(1, 'd');  // appended: g++ 12 misreads "d" + text + text as an overflow
+    field += std::to_string(day);
+    field += name;
+    return field;
+}
 
 void bodyWeightExit(TTzDbf& entries, EntryMarkers& markers, int day, const std::string& weight)
 {

@@ -134,7 +134,7 @@ JudgeBookForm::JudgeBookForm(BookKind kind) : kind_(kind)
 
 double JudgeBookForm::pageHeaderHeight() const
 {
-    return kind_ == BookKind::FamObed ? 25 : 21;
+    return kind_ == BookKind::FamObed ? 26 : 22;
 }
 
 double JudgeBookForm::classHeaderHeight() const
@@ -151,20 +151,21 @@ void JudgeBookForm::drawPageHeader(BandCanvas& canvas, const PageHeaderValues& v
 {
     canvas.add(ReportPicture{{0, 0, 18, 18}, bookLogo()});
     canvas.text({22, 0, 160, 7}, titleOf(kind_), font(13, true));
-    canvas.text({22, 7, 172, 5}, instructionOf(kind_), font(8));
     const double right = canvas.width();
+    canvas.add(
+        ReportText{{22, 6.5, right - 84, 7}, instructionOf(kind_), font(8), TextAlign::left, true});
     canvas.text({right - 58, 0, 10, 5}, "Page ", font(8), TextAlign::right);
     valueOnRule(canvas, {right - 47, 0, 10, 5}, values.page, TextAlign::centre);
     canvas.text({right - 36, 0, 7, 5}, "of ", font(8), TextAlign::right);
     valueOnRule(canvas, {right - 28, 0, 10, 5}, values.pageCount, TextAlign::centre);
-    double y = 12.5;
+    double y = 13.5;
     if (kind_ == BookKind::FamObed) {
         canvas.add(ReportPicture{{right - 18, 6, 18, 18}, familyObedienceLogo()});
-        canvas.text({22, 12, 172, 5},
+        canvas.text({22, 13.5, 172, 5},
                     "This report must be received by Kelvaran within ten business days of the "
                     "event",
                     font(8, true));
-        y = 17.5;
+        y = 18.5;
     }
     canvas.text({22, y, 17, 5}, "Host Club", font(8, true));
     valueOnRule(canvas, {40, y, 110, 5}, values.clubName);

@@ -13,6 +13,7 @@
 #include "TOwnerEditForm.h"
 #include "Tdmod.h"
 #include "TextRules.h"
+#include "WeightPullEntry.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -297,9 +298,8 @@ void ShowPanel1::setRadioGroupsFromRecord()
     selectItem(RadioGroup1,
                onRecord ? vardel::heightDivisionItem(entries.GetFieldString("ht_div")) : 0);
     for (int day = 1; day <= 2; ++day)
-        selectItem(sectionGroups_[day - 1], onRecord ? classSectionItem(entries.GetFieldString(
-                                                           "d" + std::to_string(day) + "wpsec"))
-                                                     : 0);
+        selectItem(sectionGroups_[day - 1],
+                   onRecord ? classSectionItem(entries.GetFieldString(dayField(day, "wpsec"))) : 0);
 }
 
 void ShowPanel1::refreshRecord()

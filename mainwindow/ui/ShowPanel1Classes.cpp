@@ -11,6 +11,7 @@
 #include "NumberEditing.h"
 #include "ShowOfferings.h"
 #include "Tdmod.h"
+#include "WeightPullEntry.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -131,7 +132,7 @@ QWidget* ShowPanel1::buildWeightPullPage()
     page->setObjectName(QStringLiteral("PageWeightPull"));
     auto* grid = new QGridLayout(page);
     for (int day = 1; day <= 2; ++day) {
-        std::string d = "d" + std::to_string(day);
+        const std::string d = dayField(day, "");
         int col = (day - 1) * 2;
         auto* pull = new DbCheckBox(QStringLiteral("  Day %1").arg(day), page);
         pull->setObjectName(QString::fromStdString(d + "wtpull"));
@@ -200,7 +201,7 @@ void ShowPanel1::enableBoxes()
             box->property("dayTrial").toInt(), fromQString(box->property("code").toString())));
     for (int day = 1; day <= 2; ++day) {
         bool on = weightPullOnDay(dates, day);
-        std::string d = "d" + std::to_string(day);
+        const std::string d = dayField(day, "");
         for (const std::string& name : {d + "wtpull", d + "wpclass", d + "wpdiv"})
             control<QWidget>(name.c_str())->setEnabled(on);
         control<QWidget>(QStringLiteral("dxDBEdit%1").arg(day).toLatin1().constData())

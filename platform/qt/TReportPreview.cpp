@@ -240,8 +240,11 @@ void TReportPreview::FindButtonClick()
     }
     found_ = {-1, -1};
     PageView->clearHighlight();
-    dialogs().messageDialog(std::string(), 'I', "\"" + fromQString(wanted) + "\" was not found.",
-                            std::string());
+    // Built by appending: g++ 12 misreads a literal + string + literal as an overflow.
+    std::string text(1, '"');
+    text += fromQString(wanted);
+    text += "\" was not found.";
+    dialogs().messageDialog(std::string(), 'I', text, std::string());
 }
 
 void TReportPreview::PrintButtonClick()
