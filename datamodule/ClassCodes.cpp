@@ -66,6 +66,22 @@ std::string_view sectionName(Section section)
     return {};
 }
 
+const char* offeredFlagSuffix(Section section)
+{
+    switch (section) {
+    case Section::Agility: return "ag";
+    case Section::Obedience: return "ob";
+    case Section::Rally: return "ro";
+    case Section::FamObed: return "fo";
+    }
+    return "ag";
+}
+
+bool nonRegularObedience(std::string_view code)
+{
+    return code == "S" || code == "GN" || code == "GO";
+}
+
 std::span<const ClassCode> classCodes(Section section)
 {
     switch (section) {

@@ -22,6 +22,12 @@ struct ClassCode {
 
 // The word stored in `section` fields: "Agility", "Obedience", "Rally", "FamObed".
 std::string_view sectionName(Section section);
+// The end of the show dates table's flags that offer the section on a day and trial ("ag" of
+// d1t1ag; "ob", "ro", "fo").
+const char* offeredFlagSuffix(Section section);
+// Sub-Novice, Grad Novice and Grad Open ("S", "GN", "GO"): obedience classes outside the
+// regular ones, each offered by its own flag.
+bool nonRegularObedience(std::string_view code);
 // The section's classes in the order of their flag fields within one day and trial.
 std::span<const ClassCode> classCodes(Section section);
 

@@ -18,29 +18,13 @@ bool flag(TTzDbf& dates, const std::string& name)
     return dates.Active() && dates.RecordCount() > 0 && !dates.Eof() && dates.GetFieldBool(name);
 }
 
-const char* sectionSuffix(Section section)
-{
-    switch (section) {
-    case Section::Agility: return "ag";
-    case Section::Obedience: return "ob";
-    case Section::Rally: return "ro";
-    case Section::FamObed: return "fo";
-    }
-    return "ag";
-}
-
-bool nonRegular(std::string_view code)
-{
-    return code == "S" || code == "GN" || code == "GO";
-}
-
 }  // namespace
 
 int classBoxTag(Section section, int dayTrial, std::string_view code)
 {
     switch (section) {
     case Section::Agility: return 1 + dayTrial;
-    case Section::Obedience: return (nonRegular(code) ? 15 : 11) + dayTrial;
+    case Section::Obedience: return (nonRegularObedience(code) ? 15 : 11) + dayTrial;
     case Section::Rally: return (code.starts_with("R3") ? 25 : 21) + dayTrial;
     case Section::FamObed: return 31 + dayTrial;
     }
@@ -49,14 +33,14 @@ int classBoxTag(Section section, int dayTrial, std::string_view code)
 
 bool dayTrialOffers(TTzDbf& dates, Section section, int dayTrial)
 {
-    return flag(dates, dayTrialField(dayTrial, sectionSuffix(section)));
+    return flag(dates, dayTrialField(dayTrial, offeredFlagSuffix(section)));
 }
 
 bool classBoxEnabled(TTzDbf& dates, Section section, int dayTrial, std::string_view code)
 {
     if (!dayTrialOffers(dates, section, dayTrial))
         return false;
-    if (section != Section::Obedience || !nonRegular(code))
+    if (section != Section::Obedience || !nonRegularObedience(code))
         return true;
     // Sub-Novice, Grad Novice and Grad Open are offered one by one on top of obedience.
     const char* own = code == "S" ? "sub" : code == "GN" ? "gn" : "go";

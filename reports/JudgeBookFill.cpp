@@ -95,11 +95,6 @@ bool belongs(const EntryLine& entry, const BookClass& c)
            (c.division.empty() || entry.heightDivision == c.division);
 }
 
-bool nonRegular(const std::string& dbKey)
-{
-    return dbKey == "S" || dbKey == "GN" || dbKey == "GO";
-}
-
 void putClass(TTzDbf& lines, BookKind kind, const BookClass& c)
 {
     lines.PutFieldText("day", c.day);
@@ -122,7 +117,7 @@ void appendDogLine(TTzDbf& lines, TTzDbf* results, BookKind kind, const BookClas
     if (kind == BookKind::Rally)
         lines.PutFieldText("div", entry.heightDivision);
     if (kind == BookKind::Obedience)
-        lines.PutFieldBool("nonreg", nonRegular(c.dbKey));
+        lines.PutFieldBool("nonreg", nonRegularObedience(c.dbKey));
     if (results && results->Find(c.resultKey + paddedTo(entry.reg, 10))) {
         for (const char* field : {"place", "score", "tie", "nq"})
             lines.PutFieldText(field, results->GetFieldString(field));

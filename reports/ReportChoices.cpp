@@ -12,18 +12,6 @@ namespace vardel {
 
 namespace {
 
-// The two letters of the section's offered flags in the show dates table.
-const char* offeredSuffix(Section section)
-{
-    switch (section) {
-    case Section::Agility: return "ag";
-    case Section::Obedience: return "ob";
-    case Section::Rally: return "ro";
-    case Section::FamObed: return "fo";
-    }
-    return "ag";
-}
-
 const char* noClassesWording(Section section)
 {
     switch (section) {
@@ -38,7 +26,7 @@ const char* noClassesWording(Section section)
 bool trialOffers(TTzDbf& dates, Section section, int day, int trial)
 {
     return dates.GetFieldBool("d" + std::to_string(day) + "t" + std::to_string(trial) +
-                              offeredSuffix(section));
+                              offeredFlagSuffix(section));
 }
 
 std::string weekdayName(const DbfDate& date)
