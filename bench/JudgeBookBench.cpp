@@ -3,8 +3,8 @@
 // PDF. Targets: 0.5 s for the documents, 2 s for the PDF. Run the release build:
 // build/release/bench/judge_book_bench
 
+#include "BenchShow.h"
 #include "ClassCodes.h"
-#include "InstallationData.h"
 #include "JudgeBookFill.h"
 #include "JudgeBookLayout.h"
 #include "ReportOutput.h"
@@ -14,8 +14,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +21,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-namespace fs = std::filesystem;
 
 constexpr int kEntries = 1000;
 
@@ -103,18 +100,11 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    std::string pattern = (fs::temp_directory_path() / "vardel-book-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
+    bench::BenchShow show("vardel-book-bench");
+    if (!show.ok())
         return 1;
-    fs::path root = pattern;
     {
-        vardel::writeInstallationData(root / "pgmdata");
-        vardel::Tdmod dmod(root);
-        dmod.dmodCreate();
-        fs::path show = root / "shows" / "QRB-00038-03-07-2025.dbf";
-        dmod.Show.CopyStruTo(show.string());
-        dmod.openShowTable(show);
-        dmod.currentShowNumber = 38;
+        vardel::Tdmod& dmod = show.dmod();
         dmod.openResults(38);
         const std::vector<BookJob> jobs = addEntries(dmod);
         dmod.TzDbf1.SetOrderToTag("ARMBAND");
@@ -145,7 +135,5 @@ int main(int argc, char* argv[])
                     static_cast<int>(pdf.size() / 1024), render,
                     render * 1e3 / static_cast<double>(all.pages.size()));
     }
-    std::error_code ec;
-    fs::remove_all(root, ec);
     return 0;
 }

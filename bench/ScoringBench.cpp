@@ -2,7 +2,7 @@
 // and reload), its placings, and the catalog of the largest section. Run the release build:
 // build/release/bench/scoring_bench
 
-#include "InstallationData.h"
+#include "BenchShow.h"
 #include "Placings.h"
 #include "ResultsTable.h"
 #include "Tdmod.h"
@@ -10,15 +10,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-namespace fs = std::filesystem;
 
 constexpr int kEntries = 1000;
 constexpr int kClassDogs = 300;
@@ -67,18 +64,11 @@ void scoreClass(vardel::TTzDbf& results)
 
 int main()
 {
-    std::string pattern = (fs::temp_directory_path() / "vardel-scoring-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
+    bench::BenchShow show("vardel-scoring-bench");
+    if (!show.ok())
         return 1;
-    fs::path root = pattern;
     {
-        vardel::writeInstallationData(root / "pgmdata");
-        vardel::Tdmod dmod(root);
-        dmod.dmodCreate();
-        fs::path show = root / "shows" / "QRB-00038-03-07-2025.dbf";
-        dmod.Show.CopyStruTo(show.string());
-        dmod.openShowTable(show);
-        dmod.currentShowNumber = 38;
+        vardel::Tdmod& dmod = show.dmod();
         addEntries(dmod.TzDbf1);
         dmod.openResults(38);
 
@@ -99,7 +89,5 @@ int main()
         std::printf("build catalog, agility day 1 trial 1 (%u rows): %.4f s\n",
                     dmod.Catalog.RecordCount(), catalog);
     }
-    std::error_code ec;
-    fs::remove_all(root, ec);
     return 0;
 }
