@@ -181,5 +181,18 @@ TEST_F(JudgeBookLayoutTest, BlankBookPrintsClubInfoOnlyWhenAsked)
     EXPECT_TRUE(notes.empty());
 }
 
+TEST_F(JudgeBookLayoutTest, BooksOfBothTrialsOfADayShareOnePreviewNumberedPerClass)
+{
+    addEntries(20, 100, {{"d1t1a1a", "T"}, {"d1t2a1a", "T"}, {"ht_div", "1"}});
+    ReportDocument day = book(BookKind::Agility, {"11A1A1", "12A1A1"});
+    ASSERT_EQ(day.pages.size(), 4u);
+    const char* expected[][2] = {{"1", "2"}, {"2", "2"}, {"1", "2"}, {"2", "2"}};
+    for (std::size_t p = 0; p < 4; ++p)
+        EXPECT_EQ(pageNumbers(day.pages[p]),
+                  std::make_pair(std::string(expected[p][0]), std::string(expected[p][1])));
+    EXPECT_TRUE(findMarkBox(day.pages[0], "Trial #1")->marked);
+    EXPECT_TRUE(findMarkBox(day.pages[2], "Trial #2")->marked);
+}
+
 }  // namespace
 }  // namespace vardel
