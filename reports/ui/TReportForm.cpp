@@ -173,6 +173,8 @@ void TReportForm::showDay(int index)
             trialTabs_->addTab(toQString(tab.text));
         trialTabs_->setCurrentIndex(seconds_.empty() ? -1 : 0);
     }
+    // A day without the section has nothing to choose (and an empty tab bar has no name).
+    trialTabs_->setVisible(!seconds_.empty());
     rebuildClassList();
 }
 

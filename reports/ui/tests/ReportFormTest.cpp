@@ -119,11 +119,13 @@ TEST_F(ReportFormTest, OnlyDayTwoOffersTheSection)
                                                                "Day 2 - Sunday  03/08/2026"}));
     EXPECT_EQ(form->dayTabs()->currentIndex(), 0);
     EXPECT_EQ(form->trialTabs()->count(), 0);
+    EXPECT_FALSE(form->trialTabs()->isVisibleTo(form.get()));
     EXPECT_EQ(form->classList()->count(), 0);
     EXPECT_EQ(counter(), "Selected records = 0");
 
     form->dayTabs()->setCurrentIndex(1);
     EXPECT_EQ(tabs(form->trialTabs()), std::vector<std::string>{"Trial # 2"});
+    EXPECT_TRUE(form->trialTabs()->isVisibleTo(form.get()));
     EXPECT_EQ(form->trial(), 2);
     EXPECT_EQ(items(), std::vector<std::string>{"Agility III - Div 1"});
     EXPECT_EQ(form->classKeys(), std::vector<std::string>{"22A31"});
