@@ -5,10 +5,12 @@
 #include "TJudgeBookForm.h"
 #include "TReportPreview.h"
 #include "Tdmod.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include <string>
 #include <utility>
@@ -80,6 +82,9 @@ void addShow(Tdmod& dmod, const std::filesystem::path& root)
 // Usage: reports_screenshots OUTPUT_FOLDER
 int main(int argc, char* argv[])
 {
+    // The preview needs a screen the size of the one the program is tried on.
+    QTemporaryDir screen;
+    vardel::testing::useOffscreenScreen(screen, 1280, 1024);
     QApplication app(argc, argv);
     screenshots::ScreenshotRun run(argc, argv, "reports_screenshots", "vardel-report-shots");
     if (!run.usable())
@@ -103,6 +108,8 @@ int main(int argc, char* argv[])
             judgeBookDocument(dmod, BookKind::Agility, BookPrintOptions{}, notes);
         QPrinter printer(QPrinter::HighResolution);
         TReportPreview preview(document, printer);
+        // The preview sizes itself when shown: the size for the picture comes after.
+        preview.show();
         preview.resize(1200, 900);
         ok = run.save(preview, "judge-book-preview.png") && ok;
         preview.hide();
