@@ -2,10 +2,12 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <string>
 
 class QAction;
+class QDialog;
 class QActionGroup;
 class QKeyEvent;
 class QLabel;
@@ -15,6 +17,7 @@ class QToolBar;
 
 namespace vardel {
 
+enum class BookKind;
 class DataSource;
 class ShowPanel1;
 class ProgramSettings;
@@ -58,6 +61,15 @@ public:
     void Classes1Click();
     void DefineClassorRunningOrder1Click();
     void StandardCourseTimes1Click();
+    // The judge's book commands (TMainFormReports.cpp).
+    void AgilityJudgeForm1Click();
+    void ObedJudgeBook1Click();
+    void Rally1Click();
+    void FamilyObedience1Click();
+    void BlankAgility1Click();
+    void BlankObedience1Click();
+    void BlankRally1Click();
+    void BlankFamilyObedience1Click();
     // The entry buttons, Index, View and Tasks commands of the entry panel (TMainFormEntries.cpp).
     void AddButtonClick();
     void EditButtonClick();
@@ -74,6 +86,10 @@ public:
     QPushButton* button(const std::string& name) const;
     // Shows a help or notes file of the help folder.
     void showHelpFile(const std::string& fileName, const QString& title = {});
+    // How the report commands run their window; the default shows it modally. Tests put in their
+    // own to look at the window instead.
+    using ModalRunner = std::function<void(QDialog& window)>;
+    void setModalRunner(ModalRunner runner) { modalRunner_ = std::move(runner); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -101,6 +117,12 @@ private:
     void showOpened();
     void attachRecordTracking();
     void detachRecordTracking();
+    // Runs a window over the entries in armband order with record tracking suspended, then puts
+    // the entry table back in its order and on its record.
+    void runInArmbandOrder(const std::function<void()>& window);
+    void runModal(QDialog& window);
+    void judgeBookCommand(BookKind kind);
+    void blankBookCommand(BookKind kind);
     void connectEntryButtons();
     void flipEntryButtons();
     void focusButton(const char* name);
@@ -127,6 +149,7 @@ private:
     int stateObserver_ = 0;
     QWidget* calendar_ = nullptr;
     QWidget* calculator_ = nullptr;
+    ModalRunner modalRunner_;
 };
 
 }  // namespace vardel

@@ -149,13 +149,14 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     scripted.answerPath(file);
     form->FileOpen();
     for (const char* handler :
-         {"AgilityJudgeForm1Click", "ScoreSheetLabels24", "AddArmbands1Click", "Mailing1Click"}) {
+         {"MiniCatalog1Click", "ScoreSheetLabels24", "AddArmbands1Click", "Mailing1Click"}) {
         ASSERT_NE(form->action(handler), nullptr) << handler;
         EXPECT_FALSE(form->action(handler)->isEnabled()) << handler;
     }
     EXPECT_EQ(form->action("Classes1Click")->text(), QStringLiteral("Classes && Sort Keys"));
     EXPECT_TRUE(form->action("HowToStart1Click")->isEnabled());
     EXPECT_TRUE(form->action("Owners1Click")->isEnabled());
+    EXPECT_TRUE(form->action("AgilityJudgeForm1Click")->isEnabled());
 }
 
 TEST_F(MainFormTest, EveryUsableMenuItemDoesOneThing)

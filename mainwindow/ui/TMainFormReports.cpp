@@ -1,0 +1,149 @@
+// The main window's judge's book commands.
+
+#include "TMainForm.h"
+
+#include "Dialogs.h"
+#include "MainGuards.h"
+#include "ProgramSettings.h"
+#include "ShowPanel1.h"
+#include "TBlankBookForm.h"
+#include "TJudgeBookForm.h"
+#include "Tdmod.h"
+
+#include <functional>
+#include <initializer_list>
+
+namespace vardel {
+
+namespace {
+
+OfferedSection offeredSectionOf(BookKind kind)
+{
+    switch (kind) {
+    case BookKind::Agility: return OfferedSection::Agility;
+    case BookKind::Obedience: return OfferedSection::Obedience;
+    case BookKind::Rally: return OfferedSection::Rally;
+    case BookKind::FamObed: return OfferedSection::FamilyObedience;
+    }
+    return OfferedSection::Agility;
+}
+
+// Checks the guards in turn, each only once those before it passed (a guard may open a table);
+// the first refusal is shown. True when the command may go on.
+bool passes(std::initializer_list<std::function<GuardResult()>> guards)
+{
+    for (const std::function<GuardResult()>& guard : guards) {
+        if (GuardResult refusal = guard()) {
+            dialogs().messageDialog(refusal->caption, refusal->kind, refusal->text, "");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void TMainForm::runModal(QDialog& window)
+{
+    if (modalRunner_)
+        modalRunner_(window);
+    else
+        window.exec();
+}
+
+void TMainForm::runInArmbandOrder(const std::function<void()>& window)
+{
+    TTzDbf& entries = dmod_.TzDbf1;
+    const std::string order = entries.CurrentTag();
+    const uint32_t record = entries.RecNo();
+    detachRecordTracking();
+    entries.SetOrderToTag("ARMBAND");
+    entries.First();
+    window();
+    entries.SetOrderToTag(order);
+    if (record >= 1 && record <= entries.RecordCount())
+        entries.Go(record);
+    else
+        entries.First();
+    attachRecordTracking();
+    entryPanel_->refreshRecord();
+    refreshStatus();
+}
+
+void TMainForm::judgeBookCommand(BookKind kind)
+{
+    // Agility and rally books list the classes of the running order only when it is complete.
+    const bool needsRunOrder = kind == BookKind::Agility || kind == BookKind::Rally;
+    if (!settleEntry() ||
+        !passes(
+            {[&] { return offeredGuard(dmod_, offeredSectionOf(kind), OfferedWording::Report); },
+             [&] { return armbandsGuard(dmod_); }, [&] { return clubGuard(*settings_); },
+             [&] { return needsRunOrder ? runOrderGuard(dmod_) : GuardResult(); }}))
+        return;
+    runInArmbandOrder([&] {
+        TJudgeBookForm book(dmod_, kind, this);
+        runModal(book);
+    });
+}
+
+// The blank books: a show without the section is only told so, the book prints anyway. The
+// obedience and family obedience ones run in armband order as their books do.
+void TMainForm::blankBookCommand(BookKind kind)
+{
+    if (!settleEntry())
+        return;
+    if (GuardResult warning = offeredGuard(dmod_, offeredSectionOf(kind), OfferedWording::Report))
+        dialogs().messageDialog(warning->caption, warning->kind, warning->text, "");
+    if (!passes({[&] { return clubGuard(*settings_); }}))
+        return;
+    auto run = [&] {
+        TBlankBookForm blank(dmod_, kind, this);
+        runModal(blank);
+    };
+    if (kind == BookKind::Obedience || kind == BookKind::FamObed)
+        runInArmbandOrder(run);
+    else
+        run();
+}
+
+void TMainForm::AgilityJudgeForm1Click()
+{
+    judgeBookCommand(BookKind::Agility);
+}
+
+void TMainForm::ObedJudgeBook1Click()
+{
+    judgeBookCommand(BookKind::Obedience);
+}
+
+void TMainForm::Rally1Click()
+{
+    judgeBookCommand(BookKind::Rally);
+}
+
+void TMainForm::FamilyObedience1Click()
+{
+    judgeBookCommand(BookKind::FamObed);
+}
+
+void TMainForm::BlankAgility1Click()
+{
+    blankBookCommand(BookKind::Agility);
+}
+
+void TMainForm::BlankObedience1Click()
+{
+    blankBookCommand(BookKind::Obedience);
+}
+
+void TMainForm::BlankRally1Click()
+{
+    blankBookCommand(BookKind::Rally);
+}
+
+void TMainForm::BlankFamilyObedience1Click()
+{
+    blankBookCommand(BookKind::FamObed);
+}
+
+}  // namespace vardel

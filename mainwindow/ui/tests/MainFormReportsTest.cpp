@@ -1,0 +1,219 @@
+#include "EntryPanelFixture.h"
+
+#include "CaseName.h"
+
+#include <QDialog>
+
+#include <functional>
+
+namespace vardel {
+namespace {
+
+// The judge's book commands on the fixture's show, with two entries numbered, the club named and
+// the agility and rally classes placed in rings; each case takes one of these away.
+class MainFormReportsTest : public EntryPanelFixture {
+protected:
+    void SetUp() override
+    {
+        EntryPanelFixture::SetUp();
+        ProgramSettings(root).setClubName("Valley Dog Club");
+        appendRow(dmod->TzDbf1, {{"reg", "R2"}, {"dog", "Bravo"}, {"arm", "102"}});
+        appendRow(dmod->TzDbf1, {{"reg", "R1"}, {"dog", "Alpha"}, {"arm", "101"}});
+        appendRow(dmod->TzDbf1, {{"reg", "R3"}, {"dog", "Charlie"}, {"arm", "103"}});
+        dmod->openRunOrder(38);
+        placeClass("11", "Agility", "A1A1", "1");
+        placeClass("21", "Rally", "R1A", "1");
+        form->setModalRunner([this](QDialog& window) {
+            opened.push_back(window.windowTitle().toStdString());
+            orderWhileOpen = dmod->TzDbf1.CurrentTag();
+            if (whileOpen)
+                whileOpen();
+        });
+    }
+    void placeClass(const char* dayTrial, const char* section, const char* dbKey, const char* ring)
+    {
+        appendRow(dmod->RunOrder, {{"day_num", std::string(1, dayTrial[0])},
+                                   {"trial_num", std::string(1, dayTrial[1])},
+                                   {"section", section},
+                                   {"db_key", dbKey},
+                                   {"ring", ring}});
+    }
+    void unoffer(const char* flag)
+    {
+        dmod->ShowDates.First();
+        dmod->ShowDates.Edit();
+        dmod->ShowDates.PutFieldBool(flag, false);
+        dmod->ShowDates.Post();
+    }
+    std::vector<std::string> messages() const
+    {
+        std::vector<std::string> texts;
+        for (const ScriptedDialogs::Call& call : scripted.calls())
+            texts.push_back(call.text);
+        return texts;
+    }
+
+    std::vector<std::string> opened;
+    std::string orderWhileOpen;
+    std::function<void()> whileOpen;
+};
+
+// What a case takes away from the fixture's show.
+enum class Change { None, NoArmband, NoClub, NotPlaced, NoAgilityNorClub, NoFamObed, NoRally };
+
+struct GuardCase {
+    const char* name;
+    void (TMainForm::*command)();
+    Change change;
+    std::vector<std::string> messages;
+    const char* window;  // the caption of the window opened; empty: none
+};
+
+void PrintTo(const GuardCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MainFormReportsGuardTest : public MainFormReportsTest,
+                                 public ::testing::WithParamInterface<GuardCase> {
+protected:
+    void apply(Change change)
+    {
+        switch (change) {
+        case Change::None: break;
+        case Change::NoArmband: appendRow(dmod->TzDbf1, {{"reg", "R9"}, {"dog", "Nine"}}); break;
+        case Change::NoClub: ProgramSettings(root).setClubName("Unknown"); break;
+        case Change::NotPlaced: placeClass("11", "Agility", "A1B1", "0"); break;
+        case Change::NoAgilityNorClub:
+            unoffer("d1t1ag");
+            ProgramSettings(root).setClubName("Unknown");
+            break;
+        case Change::NoFamObed: unoffer("d1t2fo"); break;
+        case Change::NoRally: unoffer("d2t1ro"); break;
+        }
+    }
+};
+
+const char* const kNoArmband =
+    "There are records with NO ARMBAND NUMBER assigned!!!;Go to TASKS\\Assign Armband Numbers";
+const char* const kNoClub = "Enter Club Info under Options first";
+const char* const kNotPlaced = "You have some UnAssigned Classes in the Running Order.;Please "
+                               "correct under Tasks/Define Running Order";
+
+TEST_P(MainFormReportsGuardTest, OpensItsWindowOnlyWhenTheGuardsPass)
+{
+    const GuardCase& c = GetParam();
+    apply(c.change);
+    (form.get()->*c.command)();
+    EXPECT_EQ(messages(), c.messages);
+    EXPECT_EQ(opened, std::string(c.window).empty() ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{c.window});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JudgeBooks, MainFormReportsGuardTest,
+    ::testing::Values(
+        GuardCase{"AgilityBook",
+                  &TMainForm::AgilityJudgeForm1Click,
+                  Change::None,
+                  {},
+                  "Preview && Print Agility Judge's Book"},
+        // Only the first failing guard speaks.
+        GuardCase{"AgilityNotOffered",
+                  &TMainForm::AgilityJudgeForm1Click,
+                  Change::NoAgilityNorClub,
+                  {"This Report is for Agility Classes ONLY - this show doesn't have any."},
+                  ""},
+        GuardCase{"AgilityWithoutArmband",
+                  &TMainForm::AgilityJudgeForm1Click,
+                  Change::NoArmband,
+                  {kNoArmband},
+                  ""},
+        GuardCase{"AgilityWithoutClub",
+                  &TMainForm::AgilityJudgeForm1Click,
+                  Change::NoClub,
+                  {kNoClub},
+                  ""},
+        GuardCase{"AgilityClassNotPlaced",
+                  &TMainForm::AgilityJudgeForm1Click,
+                  Change::NotPlaced,
+                  {kNotPlaced},
+                  ""},
+        GuardCase{
+            "RallyClassNotPlaced", &TMainForm::Rally1Click, Change::NotPlaced, {kNotPlaced}, ""},
+        GuardCase{"ObedienceNeedsNoRunningOrder",
+                  &TMainForm::ObedJudgeBook1Click,
+                  Change::NotPlaced,
+                  {},
+                  "Preview && Print Obedience Judge's Book"},
+        GuardCase{"FamilyObedienceNotOffered",
+                  &TMainForm::FamilyObedience1Click,
+                  Change::NoFamObed,
+                  {"This Report is for Family Obedience Classes ONLY - this show doesn't have "
+                   "any."},
+                  ""},
+        GuardCase{"FamilyObedienceWithoutArmband",
+                  &TMainForm::FamilyObedience1Click,
+                  Change::NoArmband,
+                  {kNoArmband},
+                  ""},
+        GuardCase{"BlankRallyNotOfferedPrintsAnyway",
+                  &TMainForm::BlankRally1Click,
+                  Change::NoRally,
+                  {"This Report is for Rally Classes ONLY - this show doesn't have any."},
+                  "Print a Blank Rally Judge's Book"},
+        GuardCase{"BlankAgilityNeedsNoArmbands",
+                  &TMainForm::BlankAgility1Click,
+                  Change::NoArmband,
+                  {},
+                  "Print a Blank Agility Judge's Book"},
+        GuardCase{"BlankObedienceWithoutClub",
+                  &TMainForm::BlankObedience1Click,
+                  Change::NoClub,
+                  {kNoClub},
+                  ""},
+        GuardCase{"BlankFamilyObedience",
+                  &TMainForm::BlankFamilyObedience1Click,
+                  Change::None,
+                  {},
+                  "Print a Blank Family Obedience Judge's Book"}),
+    testing::CaseName());
+
+TEST_F(MainFormReportsTest, BooksRunInArmbandOrderThenTheEntryOrderAndRecordComeBack)
+{
+    form->selectOrder("DogsName1Click");
+    dmod->TzDbf1.Go(3);
+    const QString position = form->statusPanelText(2);
+    whileOpen = [&] {
+        // Record tracking is off: moving the entries leaves the window's record alone.
+        dmod->TzDbf1.First();
+        EXPECT_EQ(dmod->TzDbf1.GetFieldString("arm"), "101");
+        dmod->TzDbf1.Last();
+        EXPECT_EQ(form->statusPanelText(2), position);
+    };
+    for (void (TMainForm::*command)() :
+         {&TMainForm::AgilityJudgeForm1Click, &TMainForm::ObedJudgeBook1Click,
+          &TMainForm::Rally1Click, &TMainForm::FamilyObedience1Click,
+          &TMainForm::BlankObedience1Click, &TMainForm::BlankFamilyObedience1Click}) {
+        orderWhileOpen.clear();
+        (form.get()->*command)();
+        EXPECT_EQ(orderWhileOpen, "ARMBAND");
+        EXPECT_EQ(dmod->TzDbf1.CurrentTag(), "DOGNAME");
+        EXPECT_EQ(dmod->TzDbf1.RecNo(), 3u);
+        EXPECT_EQ(form->statusPanelText(2), position);
+    }
+    EXPECT_EQ(opened.size(), 6u);
+    EXPECT_TRUE(scripted.calls().empty());
+
+    // After the window the record on screen follows the entries again.
+    dmod->TzDbf1.Go(1);
+    EXPECT_NE(form->statusPanelText(2), position);
+
+    // The blank agility and rally books leave the order alone.
+    dmod->TzDbf1.Go(3);
+    form->BlankAgility1Click();
+    EXPECT_EQ(orderWhileOpen, "DOGNAME");
+}
+
+}  // namespace
+}  // namespace vardel

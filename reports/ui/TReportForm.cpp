@@ -1,0 +1,332 @@
+#include "TReportForm.h"
+
+#include "AnsiText.h"
+#include "DataModuleError.h"
+#include "Dialogs.h"
+#include "ProgramSettings.h"
+#include "Tdmod.h"
+#include "WindowPlaceKeeper.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace vardel {
+
+namespace {
+
+const char* const kSelectAll = "Select All";
+const char* const kDeselectAll = "De-Select All";
+const char* const kNothingSelected = "No Classes have been selected";
+
+// The hourglass for as long as the work runs, also when it throws.
+class Hourglass {
+public:
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+}  // namespace
+
+QString labelText(const std::string& text)
+{
+    return toQString(text).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+TReportForm::TReportForm(Tdmod& dmod, ReportSetup setup, QWidget* parent)
+    : QDialog(parent), dmod_(dmod), setup_(std::move(setup))
+{
+    setObjectName(toQString(setup_.className));
+    // A window title shows its text as it is: no accelerators there.
+    setWindowTitle(toQString(setup_.caption));
+    resize(760, 540);
+    buildControls();
+    new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), setup_.className);
+    fillDayTabs();
+    showDay(0);
+}
+
+TReportForm::~TReportForm() = default;
+
+void TReportForm::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    for (const std::string& text : setup_.labels) {
+        auto* label = new QLabel(labelText(text), this);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    dayTabs_ = new QTabBar(this);
+    dayTabs_->setObjectName(QStringLiteral("DayTabs"));
+    dayTabs_->setAccessibleName(QStringLiteral("Days"));
+    dayTabs_->setExpanding(false);
+    layout->addWidget(dayTabs_);
+    trialTabs_ = new QTabBar(this);
+    trialTabs_->setObjectName(QStringLiteral("TrialTabs"));
+    trialTabs_->setAccessibleName(QStringLiteral("Trials"));
+    trialTabs_->setExpanding(false);
+    layout->addWidget(trialTabs_);
+
+    auto* body = new QHBoxLayout;
+    auto* listColumn = new QVBoxLayout;
+    classList_ = new QListWidget(this);
+    classList_->setObjectName(QStringLiteral("ClassList"));
+    classList_->setAccessibleName(QStringLiteral("Classes"));
+    listColumn->addWidget(classList_, 1);
+    selectedLabel_ = new QLabel(this);
+    selectedLabel_->setObjectName(QStringLiteral("SelectedLabel"));
+    listColumn->addWidget(selectedLabel_);
+    body->addLayout(listColumn, 1);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(buildButtons());
+    options_ = new QVBoxLayout;
+    side->addLayout(options_);
+    side->addStretch(1);
+    busyNotice_ = new QLabel(toQString(setup_.busyNotice), this);
+    busyNotice_->setObjectName(QStringLiteral("BusyNotice"));
+    busyNotice_->setWordWrap(true);
+    busyNotice_->hide();
+    side->addWidget(busyNotice_);
+    body->addLayout(side);
+    layout->addLayout(body, 1);
+
+    connect(dayTabs_, &QTabBar::currentChanged, this, &TReportForm::DayTabChange);
+    connect(trialTabs_, &QTabBar::currentChanged, this, &TReportForm::TrialTabChange);
+    connect(classList_, &QListWidget::itemChanged, this, &TReportForm::ClassListClickCheck);
+}
+
+QWidget* TReportForm::buildButtons()
+{
+    auto* panel = new QWidget(this);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto add = [&](const char* name, const QString& caption, void (TReportForm::*handler)()) {
+        auto* button = new QPushButton(caption, panel);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, handler);
+        column->addWidget(button);
+        return button;
+    };
+    selectAll_ =
+        add("SelectAllButton", QString::fromLatin1(kSelectAll), &TReportForm::SelectAllClick);
+    add("SelectOppositeButton", QStringLiteral("Select Opposite"),
+        &TReportForm::SelectOppositeClick);
+    add("PrintButton", toQString(setup_.printCaption), &TReportForm::PrintClick);
+    add("CloseButton", QStringLiteral("Close"), &QDialog::reject);
+    return panel;
+}
+
+QPushButton* TReportForm::button(const char* objectName) const
+{
+    return findChild<QPushButton*>(QString::fromLatin1(objectName));
+}
+
+void TReportForm::fillDayTabs()
+{
+    days_ = reportDayTabs(dmod_, setup_.section);
+    QSignalBlocker blocker(dayTabs_);
+    while (dayTabs_->count() > 0)
+        dayTabs_->removeTab(0);
+    for (const DayTab& tab : days_)
+        dayTabs_->addTab(toQString(tab.text));
+}
+
+int TReportForm::day() const
+{
+    const int index = dayTabs_->currentIndex();
+    return index < 0 ? 0 : days_[static_cast<std::size_t>(index)].day;
+}
+
+int TReportForm::trial() const
+{
+    const int index = trialTabs_->currentIndex();
+    return index < 0 ? 0 : seconds_[static_cast<std::size_t>(index)].number;
+}
+
+void TReportForm::DayTabChange(int index)
+{
+    showDay(index);
+}
+
+// The day's trial tabs with the first chosen, and its list.
+void TReportForm::showDay(int index)
+{
+    {
+        QSignalBlocker blocker(dayTabs_);
+        dayTabs_->setCurrentIndex(index);
+    }
+    seconds_ = day() == 0 ? std::vector<ChoiceTab>{} : secondTabs(day());
+    {
+        QSignalBlocker blocker(trialTabs_);
+        while (trialTabs_->count() > 0)
+            trialTabs_->removeTab(0);
+        for (const ChoiceTab& tab : seconds_)
+            trialTabs_->addTab(toQString(tab.text));
+        trialTabs_->setCurrentIndex(seconds_.empty() ? -1 : 0);
+    }
+    // A day without the section has nothing to choose (and an empty tab bar has no name).
+    trialTabs_->setVisible(!seconds_.empty());
+    rebuildClassList();
+}
+
+void TReportForm::TrialTabChange(int index)
+{
+    {
+        QSignalBlocker blocker(trialTabs_);
+        trialTabs_->setCurrentIndex(index);
+    }
+    rebuildClassList();
+}
+
+std::vector<TReportForm::ChoiceTab> TReportForm::secondTabs(int dayNumber)
+{
+    std::vector<ChoiceTab> tabs;
+    for (int number : reportTrials(dmod_, setup_.section, dayNumber))
+        tabs.push_back({"Trial # " + std::to_string(number), number});
+    return tabs;
+}
+
+std::vector<ClassChoice> TReportForm::classesOf(int dayNumber, int second)
+{
+    return reportClasses(dmod_, setup_.section, dayNumber, second);
+}
+
+void TReportForm::rebuildClassList()
+{
+    std::vector<ClassChoice> classes;
+    if (day() != 0 && trial() != 0)
+        classes = classesOf(day(), trial());
+    settingChecks_ = true;
+    classList_->clear();
+    keys_.clear();
+    for (const ClassChoice& choice : classes) {
+        auto* item = new QListWidgetItem(toQString(choice.text), classList_);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        keys_.push_back(choice.key);
+    }
+    settingChecks_ = false;
+    selectAll_->setText(QString::fromLatin1(kSelectAll));
+    setCounter(0);
+}
+
+void TReportForm::setCounter(int count)
+{
+    selected_ = count;
+    selectedLabel_->setText(QStringLiteral("Selected records = %1").arg(count));
+}
+
+void TReportForm::setAllChecked(bool checked)
+{
+    settingChecks_ = true;
+    for (int row = 0; row < classList_->count(); ++row)
+        classList_->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    settingChecks_ = false;
+}
+
+void TReportForm::SelectAllClick()
+{
+    const bool selecting = selectAll_->text() == QLatin1String(kSelectAll);
+    setAllChecked(selecting);
+    setCounter(selecting ? classList_->count() : 0);
+    selectAll_->setText(QString::fromLatin1(selecting ? kDeselectAll : kSelectAll));
+}
+
+void TReportForm::SelectOppositeClick()
+{
+    settingChecks_ = true;
+    int count = 0;
+    for (int row = 0; row < classList_->count(); ++row) {
+        QListWidgetItem* item = classList_->item(row);
+        const bool checked = item->checkState() != Qt::Checked;
+        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        count += checked ? 1 : 0;
+    }
+    settingChecks_ = false;
+    setCounter(count);
+}
+
+void TReportForm::ClassListClickCheck(QListWidgetItem* item)
+{
+    if (settingChecks_ || !item)
+        return;
+    setCounter(selected_ + (item->checkState() == Qt::Checked ? 1 : -1));
+}
+
+ReportSelection TReportForm::selection() const
+{
+    ReportSelection chosen;
+    chosen.day = day();
+    chosen.trial = trial();
+    if (dayTabs_->currentIndex() >= 0)
+        chosen.dateText = days_[static_cast<std::size_t>(dayTabs_->currentIndex())].dateText;
+    for (int row = 0; row < classList_->count(); ++row) {
+        if (classList_->item(row)->checkState() == Qt::Checked)
+            chosen.classKeys.push_back(keys_[static_cast<std::size_t>(row)]);
+    }
+    return chosen;
+}
+
+void TReportForm::PrintClick()
+{
+    if (selected_ == 0) {
+        dialogs().messageDialog("", 0, kNothingSelected, "");
+        return;
+    }
+    Notes notes;
+    ReportDocument document;
+    try {
+        Hourglass hourglass;
+        busyNotice_->setVisible(!setup_.busyNotice.empty());
+        busyNotice_->repaint();
+        document = buildReport(selection(), notes);
+    } catch (const EDataModuleError& error) {
+        busyNotice_->hide();
+        dialogs().messageDialog("", 'H', error.what(), "");
+        return;
+    }
+    busyNotice_->hide();
+    for (const Message& note : notes)
+        showMessage(note);
+    dialogs().previewReport(document);
+    afterPreview();
+}
+
+void TReportForm::afterPreview()
+{
+    TTzDbf& order = dmod_.RunOrder;
+    if (!order.Active())
+        return;
+    order.SetOrderToTag("RUNKEY");
+    order.First();
+}
+
+void TReportForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Each opening starts on day 1 with a fresh list; coming back from a dialog of the window
+    // (an activation, no show event) keeps the choice.
+    if (!event->spontaneous())
+        showDay(0);
+}
+
+void TReportForm::done(int result)
+{
+    settingChecks_ = true;
+    classList_->clear();
+    keys_.clear();
+    settingChecks_ = false;
+    closeTables();
+    QDialog::done(result);
+}
+
+}  // namespace vardel

@@ -1,0 +1,118 @@
+#include "JudgeBookFill.h"
+#include "JudgeBookLayout.h"
+#include "ProgramSettings.h"
+#include "ScreenshotRun.h"
+#include "TJudgeBookForm.h"
+#include "TReportPreview.h"
+#include "Tdmod.h"
+#include "WindowChecks.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace vardel;
+
+namespace {
+
+void addRow(TTzDbf& table, const std::vector<std::pair<std::string, std::string>>& fields)
+{
+    table.ClearRecord();
+    for (const auto& [name, value] : fields)
+        table.PutFieldText(name, value);
+    table.AppendRec();
+}
+
+// Show 12 over a weekend: agility in both trials of day 1 in two rings and on day 2, a judge
+// assigned, twelve dogs entered in Agility I-A division 2.
+void addShow(Tdmod& dmod, const std::filesystem::path& root)
+{
+    addRow(dmod.ShowDates, {{"show_num", "12"},
+                            {"num_days", "2"},
+                            {"show_date", "03/08/2025"},
+                            {"location", "County Fairgrounds"},
+                            {"d1t1ag", "T"},
+                            {"d1t2ag", "T"},
+                            {"d2t1ag", "T"}});
+    dmod.currentShowNumber = 12;
+    const std::filesystem::path file = root / "shows" / "QRB-00012-03-08-2025.dbf";
+    dmod.Show.CopyStruTo(file.string());
+    dmod.openShowTable(file);
+    const char* breeds[] = {"Border Collie", "Sheltie", "Papillon", "Mixed Breed"};
+    for (int dog = 0; dog < 12; ++dog) {
+        const std::string n = std::to_string(101 + dog);
+        addRow(dmod.TzDbf1, {{"arm", n},
+                             {"reg", "LP" + n + "-7"},
+                             {"dog", "Meadow Run Dash " + n},
+                             {"breed", breeds[dog % 4]},
+                             {"ht_div", "2"},
+                             {"d1t1a1a", "T"}});
+    }
+    dmod.openRunOrder(12);
+    const std::vector<std::vector<std::string>> classes = {
+        {"1", "Agility I-A", "Div 1", "A1A1", "1"},  {"1", "Agility I-A", "Div 2", "A1A2", "1"},
+        {"1", "Agility I-B", "Div 2", "A1B2", "1"},  {"1", "Agility II-A", "Div 1", "A2A1", "2"},
+        {"1", "Agility II-A", "Div 2", "A2A2", "2"}, {"1", "Agility III", "Div 3", "A33", "2"},
+        {"2", "Agility I-A", "Div 2", "A1A2", "1"}};
+    for (const auto& c : classes)
+        addRow(dmod.RunOrder, {{"day_num", "1"},
+                               {"trial_num", c[0]},
+                               {"section", "Agility"},
+                               {"classname", c[1]},
+                               {"div", c[2]},
+                               {"db_key", c[3]},
+                               {"ring", c[4]}});
+    dmod.openShowJudges(12);
+    addRow(dmod.ShwJudges,
+           {{"day_num", "1"}, {"trial_num", "1"}, {"judge", "Ann Baker"}, {"db_key", "A1A2"}});
+    dmod.openJudges();
+    addRow(dmod.Judges, {{"first", "Ann"}, {"last", "Baker"}, {"judge_id", "J100"}});
+    ProgramSettings settings(root);
+    settings.setClubName("Prairie Dog Club");
+    settings.setClubId("C-77");
+}
+
+}  // namespace
+
+// Usage: reports_screenshots OUTPUT_FOLDER
+int main(int argc, char* argv[])
+{
+    // The preview needs a screen the size of the one the program is tried on.
+    QTemporaryDir screen;
+    vardel::testing::useOffscreenScreen(screen, 1280, 1024);
+    QApplication app(argc, argv);
+    screenshots::ScreenshotRun run(argc, argv, "reports_screenshots", "vardel-report-shots");
+    if (!run.usable())
+        return 2;
+    bool ok = false;
+    {
+        Tdmod dmod(run.root());
+        dmod.dmodCreate();
+        addShow(dmod, run.root());
+        dmod.TzDbf1.SetOrderToTag("ARMBAND");
+        TJudgeBookForm book(dmod, BookKind::Agility);
+        book.resize(760, 520);
+        book.show();
+        book.classList()->item(1)->setCheckState(Qt::Checked);
+        ok = run.save(book, "judge-book-window.png");
+        book.hide();
+
+        Notes notes;
+        fillJudgeBook(dmod, BookKind::Agility, {"11A1A2"}, false);
+        const ReportDocument document =
+            judgeBookDocument(dmod, BookKind::Agility, BookPrintOptions{}, notes);
+        QPrinter printer(QPrinter::HighResolution);
+        TReportPreview preview(document, printer);
+        // The preview sizes itself when shown: the size for the picture comes after.
+        preview.show();
+        preview.resize(1200, 900);
+        ok = run.save(preview, "judge-book-preview.png") && ok;
+        preview.hide();
+    }
+    return ok ? 0 : 1;
+}
