@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -42,7 +43,8 @@ TReportPreview::TReportPreview(ReportDocument document, QPrinter& printer, QWidg
     setWindowTitle(QStringLiteral("Preview - ") + toQString(document_.name));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     buildControls();
-    resize(1000, 760);
+    // The whole available screen even where no window manager maximizes windows.
+    setGeometry(screen()->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     updateNavigation();
 }
