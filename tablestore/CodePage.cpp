@@ -146,25 +146,31 @@ CodePageTranslator::Table CodePageTranslator::build(const CodePage& from, const 
 
 void CodePageTranslator::apply(const Table& table, const char* from, char* to, std::size_t length)
 {
-    // Plain ASCII, most of any record, is the same in both pages (build() keeps it so): blocks of
-    // sixteen bytes are copied as they are, then only bytes with the high bit set go through the
-    // table. `from` may be `to`.
+    // Plain ASCII, most of any record, is the same in both pages (build() keeps it so): up to
+    // four blocks of sixteen bytes are copied as they are, then only the bytes with the high bit
+    // set go through the table. Gathering the high bits of 64 bytes before looking at them
+    // leaves one data-dependent loop per 64 bytes, not one branch per block. `from` may be `to`.
     const auto* in = reinterpret_cast<const unsigned char*>(from);
     auto* out = reinterpret_cast<unsigned char*>(to);
     std::size_t i = 0;
 #if defined(__SSE2__)
-    for (; i + 16 <= length; i += 16) {
-        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), block);
-        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(block)); mask != 0;
-             mask &= mask - 1) {
-            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
+    while (i + 16 <= length) {
+        const std::size_t start = i;
+        uint64_t high = 0;
+        for (int shift = 0; shift < 64 && i + 16 <= length; shift += 16, i += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), block);
+            high |= static_cast<uint64_t>(_mm_movemask_epi8(block)) << shift;
+        }
+        for (; high != 0; high &= high - 1) {
+            const std::size_t at = start + static_cast<std::size_t>(std::countr_zero(high));
             out[at] = table[in[at]];
         }
     }
 #endif
+    // The table maps ASCII to itself, so the rest goes through it without a test.
     for (; i < length; ++i)
-        out[i] = in[i] & 0x80 ? table[in[i]] : in[i];
+        out[i] = table[in[i]];
 }
 
 std::string CodePageTranslator::toStorage(std::string text) const

@@ -22,9 +22,9 @@ bool isValidDate(int year, int month, int day)
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
         return false;
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    int days = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
-    return day <= days;
+    // Without short-circuits: whether a year is a leap year is as good as random to a branch.
+    const bool leap = (year % 4 == 0) & ((year % 100 != 0) | (year % 400 == 0));
+    return day <= kDays[month - 1] + ((month == 2) & leap);
 }
 
 DbfDate DbfDate::fromYmd(int year, int month, int day)
@@ -37,11 +37,13 @@ DbfDate DbfDate::fromYmd(int year, int month, int day)
 DbfDate DbfDate::fromDtos(const char* text)
 {
     int digits[8];
+    bool digitsOnly = true;
     for (int i = 0; i < 8; ++i) {
         digits[i] = text[i] - '0';
-        if (digits[i] < 0 || digits[i] > 9)
-            return DbfDate();
+        digitsOnly &= static_cast<unsigned>(digits[i]) <= 9;
     }
+    if (!digitsOnly)
+        return DbfDate();
     int y = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
     int m = digits[4] * 10 + digits[5];
     int d = digits[6] * 10 + digits[7];

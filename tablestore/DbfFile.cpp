@@ -195,17 +195,17 @@ void DbfFile::close()
         flush();
     } catch (...) {
         file_.reset();
+        dropReadAhead();
         throw;
     }
     file_.reset();
+    dropReadAhead();
 }
 
-uint32_t DbfFile::recordCount()
+uint32_t DbfFile::sharedRecordCount()
 {
     if (!file_)
         return 0;
-    if (options_.exclusive)
-        return count_;
     uint64_t size = 0;
     try {
         size = file_->size();
@@ -237,8 +237,16 @@ void DbfFile::translateToMemory(char* record) const
 
 void DbfFile::readRecordInto(uint32_t n, char* out)
 {
-    checkRecordNumber(n, "GetDbfRecord");
-    const char* stored = blockRecord(n, "GetDbfRecord");
+    const char* stored = nullptr;
+    if (n - readAheadFirst_ < readAheadCount_) {
+        // In the block, so within the count: only exclusive tables keep one, and whatever
+        // shrinks the file drops it.
+        lastRead_ = n;
+        stored = readAhead_.data() + static_cast<std::size_t>(n - readAheadFirst_) * recordLength();
+    } else {
+        checkRecordNumber(n, "GetDbfRecord");
+        stored = blockRecord(n, "GetDbfRecord");
+    }
     if (stored && options_.translator) {
         // Copied and translated in one pass over the record.
         out[0] = stored[0];

@@ -58,7 +58,7 @@ public:
     Dirty dirty() const { return dirty_; }
 
     // Records in the file, deleted ones included. Shared tables recompute it from the file size.
-    uint32_t recordCount();
+    uint32_t recordCount() { return file_ && options_.exclusive ? count_ : sharedRecordCount(); }
 
     // The record buffer: byte 0 is the deletion flag, then the fields, in memory code page.
     char* buffer() { return buffer_.data(); }
@@ -93,6 +93,7 @@ public:
     void translateToMemory(char* record) const;
 
 private:
+    uint32_t sharedRecordCount();
     void readHeader();
     void checkRecordNumber(uint32_t n, const char* command);
     const char* blockRecord(uint32_t n, const char* command);

@@ -25,8 +25,9 @@ int32_t getInteger(const char* record, const FieldInfo& field);
 // T, t, Y, y are true.
 inline bool getBool(const char* record, const FieldInfo& field)
 {
-    char c = record[field.offset];
-    return c == 'T' || c == 't' || c == 'Y' || c == 'y';
+    // Upper-cased, and both tests evaluated: no branch on the data.
+    const char c = static_cast<char>(record[field.offset] & ~0x20);
+    return (c == 'T') | (c == 'Y');
 }
 DbfDate getDate(const char* record, const FieldInfo& field);
 // The field as text of its full width: C padded; N the plain value right-aligned; L "T"/"F";

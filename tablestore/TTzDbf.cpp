@@ -353,7 +353,7 @@ void TTzDbf::EnableControls()
 
 void TTzDbf::notify(std::vector<std::pair<int, Observer>>& observers)
 {
-    if (controlsDisabled_ > 0)
+    if (controlsDisabled_ > 0 || observers.empty())
         return;
     // Copy, so an observer may add or remove observers while being called.
     auto current = observers;

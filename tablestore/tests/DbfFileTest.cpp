@@ -126,13 +126,15 @@ TEST_F(DbfFileTest, TolerantReadingOfBlankAndOddValues)
     EXPECT_EQ(field_codec::getFieldText(rec, f[2]), "  25");
 }
 
-// Trimming reads whole words, reaching back before a short field into the record: every field
-// position and width of a record of blanks, NULs, text and high bytes trims as byte by byte.
+// Trimming reads whole words, reaching back before a short field into the record and over 64
+// bytes at a time: every field position and width of a record of blanks, NULs, text and high
+// bytes trims as byte by byte.
 TEST(FieldTrimTest, EveryFieldPositionTrimsBlanksAndNulsLikeByteByByte)
 {
     const std::string record = std::string("*ab  c") + '\0' + "  \xA0\xE0 x" + std::string(9, ' ') +
                                "yz" + '\0' + '\0' + " q" + std::string(12, ' ') + "\x80" +
-                               std::string(3, '\0') + "end  ";
+                               std::string(3, '\0') + "end  " + std::string(70, ' ') + "w" +
+                               std::string(66, '\0') + "v" + std::string(17, ' ');
     for (int offset = 1; offset < static_cast<int>(record.size()); ++offset) {
         for (int length = 1; offset + length <= static_cast<int>(record.size()); ++length) {
             std::string_view field(record.data() + offset, static_cast<std::size_t>(length));
@@ -143,6 +145,27 @@ TEST(FieldTrimTest, EveryFieldPositionTrimsBlanksAndNulsLikeByteByByte)
                 field)
                 << "offset " << offset << " length " << length;
         }
+    }
+}
+
+// Translation copies ASCII a block at a time and looks up only the high bytes: every length, with
+// every byte value somewhere, in place or copied, translates as byte by byte.
+TEST(CodePageTranslationTest, EveryLengthTranslatesLikeByteByByte)
+{
+    const CodePageTranslator& translator = CodePageTranslator::standard();
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += static_cast<char>((i * 97 + (i / 7)) % 256);
+    for (std::size_t length = 0; length <= text.size(); ++length) {
+        std::string expected = text.substr(0, length);
+        for (char& c : expected)
+            translator.toMemory(&c, 1);
+        std::string copied(length + 1, '#');
+        translator.copyToMemory(text.data(), copied.data(), length);
+        EXPECT_EQ(copied, expected + '#') << "length " << length;
+        std::string inPlace = text.substr(0, length);
+        translator.toMemory(inPlace.data(), length);
+        EXPECT_EQ(inPlace, expected) << "length " << length;
     }
 }
 
