@@ -2,13 +2,8 @@
 
 #include "NumberText.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace vardel::field_codec {
 
@@ -34,55 +29,16 @@ void putPadded(char* record, const FieldInfo& field, std::string_view text)
 
 }  // namespace
 
-#if defined(__SSE2__)
-namespace {
-
-// Bit i set when byte i of the sixteen at `at` is text, not padding (a blank or a NUL).
-uint64_t textBits(const char* at)
-{
-    const __m128i blank = _mm_set1_epi8(' ');
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i padding = _mm_cmpeq_epi8(_mm_or_si128(bytes, blank), blank);
-    return ~static_cast<uint64_t>(_mm_movemask_epi8(padding)) & 0xFFFF;
-}
-
-}  // namespace
-#endif
-
-std::string_view trimmedText(const char* record, const FieldInfo& field)
+std::string_view trimmedTextScalar(const char* record, const FieldInfo& field)
 {
     static_assert(std::endian::native == std::endian::little);
+    constexpr uint64_t kBlanks = 0x2020202020202020ULL;
     const char* begin = record + field.offset;
     std::size_t n = static_cast<std::size_t>(field.length);
-#if defined(__SSE2__)
-    // Up to 64 bytes ending at the field's end become one mask of their text bytes, the last
-    // byte in the high bit, so the leading zero bits count the trailing padding. How many
-    // sixteen-byte loads that takes depends on the width alone, not on the text, so the branches
-    // stay predictable. A load that would start before the record starts at the record instead,
-    // overlapping the one after it; bits of bytes before the field are masked out.
-    if (static_cast<std::size_t>(field.offset) + n >= 16) {
-        while (n > 0) {
-            const std::size_t width = std::min<std::size_t>(n, 64);
-            const std::size_t end = static_cast<std::size_t>(field.offset) + n;  // in the record
-            uint64_t text = 0;
-            for (std::size_t done = 0; done < width; done += 16) {
-                const std::size_t at = end >= done + 16 ? end - done - 16 : 0;
-                text |= textBits(record + at) << (64 - (end - at));
-            }
-            text &= ~uint64_t{0} << (64 - width);
-            if (text != 0)
-                return std::string_view(begin,
-                                        n - static_cast<std::size_t>(std::countl_zero(text)));
-            n -= width;
-        }
-        return std::string_view(begin, 0);
-    }
-#endif
     // Padding is a blank or, from some writers, a NUL: the bytes b with (b & ~0x20) == 0. Eight
     // bytes at a time from the end; the last bytes sit in the word's high end, so the leading
     // zero bits of the text mask count the trailing padding. A rest shorter than a word is
     // loaded with the record bytes before it, which the mask leaves out.
-    constexpr uint64_t kBlanks = 0x2020202020202020ULL;
     while (n > 0) {
         uint64_t keep = ~uint64_t{0};
         if (n < 8) {

@@ -3,9 +3,15 @@
 #include "DbfDate.h"
 #include "FieldInfo.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vardel {
 
@@ -17,8 +23,51 @@ inline std::string_view rawText(const char* record, const FieldInfo& field)
 {
     return std::string_view(record + field.offset, static_cast<std::size_t>(field.length));
 }
-// The text without its trailing blanks (or NULs), without copying.
-std::string_view trimmedText(const char* record, const FieldInfo& field);
+// trimmedText eight bytes at a time, for a field that ends within the record's first sixteen.
+std::string_view trimmedTextScalar(const char* record, const FieldInfo& field);
+
+#if defined(__SSE2__)
+// Bit i set when byte i of the sixteen at `at` is text, not padding (a blank or a NUL).
+inline uint64_t textBits(const char* at)
+{
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i padding = _mm_cmpeq_epi8(_mm_or_si128(bytes, blank), blank);
+    return ~static_cast<uint64_t>(_mm_movemask_epi8(padding)) & 0xFFFF;
+}
+#endif
+
+// The text without its trailing blanks (or NULs), without copying. Inline: a scan calls it for
+// every text field of every record.
+inline std::string_view trimmedText(const char* record, const FieldInfo& field)
+{
+#if defined(__SSE2__)
+    // Up to 64 bytes ending at the field's end become one mask of their text bytes, the last
+    // byte in the high bit, so the leading zero bits count the trailing padding. How many
+    // sixteen-byte loads that takes depends on the width alone, not on the text, so the branches
+    // stay predictable. A load that would start before the record starts at the record instead,
+    // overlapping the one after it; bits of bytes before the field are masked out.
+    std::size_t n = static_cast<std::size_t>(field.length);
+    if (static_cast<std::size_t>(field.offset) + n >= 16) {
+        while (n > 0) {
+            const std::size_t width = std::min<std::size_t>(n, 64);
+            const std::size_t end = static_cast<std::size_t>(field.offset) + n;  // in the record
+            uint64_t text = 0;
+            for (std::size_t done = 0; done < width; done += 16) {
+                const std::size_t at = end >= done + 16 ? end - done - 16 : 0;
+                text |= textBits(record + at) << (64 - (end - at));
+            }
+            text &= ~uint64_t{0} << (64 - width);
+            if (text != 0)
+                return std::string_view(record + field.offset,
+                                        n - static_cast<std::size_t>(std::countl_zero(text)));
+            n -= width;
+        }
+        return std::string_view(record + field.offset, 0);
+    }
+#endif
+    return trimmedTextScalar(record, field);
+}
 std::string getString(const char* record, const FieldInfo& field);  // trailing blanks removed
 double getNumber(const char* record, const FieldInfo& field);       // blank or unparsable: 0
 int32_t getInteger(const char* record, const FieldInfo& field);

@@ -268,6 +268,52 @@ TEST_F(DbfFileTest, AccentedLettersAtEveryPositionReadBackAlikeExclusiveOrShared
     }
 }
 
+// A loaded record is read where it lies in the block of records read ahead; reading ahead again
+// from elsewhere, writing or editing must leave the current record as it was.
+TEST_F(DbfFileTest, CurrentRecordSurvivesTheBlockBeingReadAgainOrDropped)
+{
+    DbfFile::create("t.dbf", {"name, C, 40, 0"});
+    auto nameOf = [](uint32_t n) { return "M\xFCller " + std::to_string(n); };
+    constexpr uint32_t kCount = 4000;  // about two and a half blocks of 41-byte records
+    DbfFile table;
+    openOwners(table);
+    for (uint32_t n = 1; n <= kCount; ++n) {
+        table.buffer()[0] = ' ';
+        field_codec::putText(table.buffer(), table.fields()[0], nameOf(n));
+        table.writeRecord(n);
+    }
+    auto current = [&] { return field_codec::getString(table.record(), table.fields()[0]); };
+    std::vector<char> other(table.recordLength());
+
+    table.readRecord(1);
+    table.readRecord(2);
+    EXPECT_EQ(current(), nameOf(2));
+    // The next block, read in order after a peek at the last record of this one.
+    table.peek(0, 1598);
+    table.readRecordInto(1599, other.data());
+    EXPECT_EQ(field_codec::getString(other.data(), table.fields()[0]), nameOf(1599));
+    EXPECT_EQ(current(), nameOf(2));
+
+    for (uint32_t n = 1599; n <= 1700; ++n)
+        table.readRecord(n);
+    EXPECT_EQ(current(), nameOf(1700));
+    table.poke("Zz", 1, 1701);  // drops the block
+    EXPECT_EQ(current(), nameOf(1700));
+    table.readRecord(1701);
+    EXPECT_EQ(current(), "Zz");
+
+    table.readRecord(1702);
+    table.readRecord(1703);
+    field_codec::putText(table.buffer(), table.fields()[0], "Edited");
+    EXPECT_EQ(current(), "Edited");
+    table.writeRecord(1703);
+    for (uint32_t n : {3999u, 5u, 1703u, 1704u}) {
+        table.readRecord(n);
+        EXPECT_EQ(current(), n == 1703 ? "Edited" : nameOf(n)) << "record " << n;
+    }
+    EXPECT_EQ(table.peek(1, 1703).substr(0, 6), "Edited");
+}
+
 TEST_F(DbfFileTest, AccentedTextIsStoredInOemAndReadsBack)
 {
     createOwners();
