@@ -37,37 +37,40 @@ inline uint64_t textBits(const char* at)
 }
 #endif
 
+// trimmedText of a field wider than 32 bytes.
+std::string_view trimmedTextWide(const char* record, const FieldInfo& field);
+
 // The text without its trailing blanks (or NULs), without copying. Inline: a scan calls it for
 // every text field of every record.
 inline std::string_view trimmedText(const char* record, const FieldInfo& field)
 {
 #if defined(__SSE2__)
-    // Up to 64 bytes ending at the field's end become one mask of their text bytes, the last
-    // byte in the high bit, so the leading zero bits count the trailing padding. How many
-    // sixteen-byte loads that takes depends on the width alone, not on the text, so the branches
-    // stay predictable. A load that would start before the record starts at the record instead,
-    // overlapping the one after it; bits of bytes before the field are masked out.
-    std::size_t n = static_cast<std::size_t>(field.length);
-    if (static_cast<std::size_t>(field.offset) + n >= 16) {
-        while (n > 0) {
-            const std::size_t width = std::min<std::size_t>(n, 64);
-            const std::size_t end = static_cast<std::size_t>(field.offset) + n;  // in the record
-            uint64_t text = 0;
-            for (std::size_t done = 0; done < width; done += 16) {
-                const std::size_t at = end >= done + 16 ? end - done - 16 : 0;
-                text |= textBits(record + at) << (64 - (end - at));
-            }
-            text &= ~uint64_t{0} << (64 - width);
-            if (text != 0)
-                return std::string_view(record + field.offset,
-                                        n - static_cast<std::size_t>(std::countl_zero(text)));
-            n -= width;
+    // The sixteen bytes (or 32) that end where the field ends give a mask of the text bytes, the
+    // field's last byte in the highest bit; shifted down to the field's own bytes, the width of
+    // the mask is the length of the text. A load that would start before the record starts at
+    // the record instead, overlapping the other.
+    const auto n = static_cast<std::size_t>(field.length);
+    const std::size_t end = static_cast<std::size_t>(field.offset) + n;
+    if (end >= 16) {
+        if (n <= 16) {
+            const uint64_t text = textBits(record + end - 16) >> (16 - n);
+            return std::string_view(record + field.offset,
+                                    static_cast<std::size_t>(std::bit_width(text)));
         }
-        return std::string_view(record + field.offset, 0);
+        if (n <= 32) {
+            const std::size_t low = end >= 32 ? end - 32 : 0;
+            const uint64_t text = ((textBits(record + end - 16) << 16) |
+                                   (textBits(record + low) << (32 - (end - low)))) >>
+                                  (32 - n);
+            return std::string_view(record + field.offset,
+                                    static_cast<std::size_t>(std::bit_width(text)));
+        }
+        return trimmedTextWide(record, field);
     }
 #endif
     return trimmedTextScalar(record, field);
 }
+
 std::string getString(const char* record, const FieldInfo& field);  // trailing blanks removed
 double getNumber(const char* record, const FieldInfo& field);       // blank or unparsable: 0
 int32_t getInteger(const char* record, const FieldInfo& field);
@@ -78,7 +81,10 @@ inline bool getBool(const char* record, const FieldInfo& field)
     const char c = static_cast<char>(record[field.offset] & ~0x20);
     return (c == 'T') | (c == 'Y');
 }
-DbfDate getDate(const char* record, const FieldInfo& field);
+inline DbfDate getDate(const char* record, const FieldInfo& field)
+{
+    return field.length < 8 ? DbfDate() : DbfDate::fromDtos(record + field.offset);
+}
 // The field as text of its full width: C padded; N the plain value right-aligned; L "T"/"F";
 // D "MM/DD/YYYY" or "  /  /    ".
 std::string getFieldText(const char* record, const FieldInfo& field);
