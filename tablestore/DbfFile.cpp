@@ -351,7 +351,7 @@ uint32_t DbfFile::appendStored(const char* stored)
     return n;
 }
 
-void DbfFile::readRecord(uint32_t n)
+void DbfFile::loadRecord(uint32_t n)
 {
     if (const char* record = memoryBlockRecord(n)) {
         current_ = record;

@@ -74,7 +74,17 @@ public:
     const char* record() const { return current_; }
 
     // Makes record n (1..count) the current record.
-    void readRecord(uint32_t n);
+    void readRecord(uint32_t n)
+    {
+        // Inline for a record of the block already in the memory code page: a scan's every step.
+        if (n - readAheadFirst_ < readAheadCount_ && (memoryBlockReady_ || !options_.translator)) {
+            lastRead_ = n;
+            current_ = (options_.translator ? memoryBlock_.data() : readAhead_.data()) +
+                       static_cast<std::size_t>(n - readAheadFirst_) * buffer_.size();
+            return;
+        }
+        loadRecord(n);
+    }
     // Loads record n into `out` (recordLength bytes) translated, leaving the buffer alone.
     void readRecordInto(uint32_t n, char* out);
     // Writes the buffer as record n; n beyond the count appends. Returns the number written.
@@ -107,6 +117,7 @@ private:
     void checkRecordNumber(uint32_t n, const char* command);
     const char* blockRecord(uint32_t n, const char* command);
     const char* memoryBlockRecord(uint32_t n);
+    void loadRecord(uint32_t n);
     void holdInBuffer()
     {
         if (current_ != buffer_.data()) {

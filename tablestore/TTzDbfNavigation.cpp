@@ -206,9 +206,11 @@ void TTzDbf::Skip(int n)
         return;
     }
     const int direction = n > 0 ? 1 : -1;
+    std::vector<unsigned char> goodKey;
     for (int moved = 0; moved != n; moved += direction) {
         uint32_t good = recNo_;
-        std::vector<unsigned char> goodKey = currentKey_;
+        if (tag_ >= 0)
+            goodKey = currentKey_;
         bool found = false;
         while (step(direction)) {
             if (!visible())
@@ -218,7 +220,8 @@ void TTzDbf::Skip(int n)
         }
         if (!found) {
             load(good);
-            currentKey_ = goodKey;
+            if (tag_ >= 0)
+                currentKey_ = goodKey;
             (direction > 0 ? eof_ : bof_) = true;
             afterMove();
             return;
