@@ -37,7 +37,7 @@ inline uint64_t textBits(const char* at)
 }
 #endif
 
-// trimmedText of a field wider than 32 bytes.
+// trimmedText of a field wider than 48 bytes.
 std::string_view trimmedTextWide(const char* record, const FieldInfo& field);
 
 // The text without its trailing blanks (or NULs), without copying. Inline: a scan calls it for
@@ -45,10 +45,10 @@ std::string_view trimmedTextWide(const char* record, const FieldInfo& field);
 inline std::string_view trimmedText(const char* record, const FieldInfo& field)
 {
 #if defined(__SSE2__)
-    // The sixteen bytes (or 32) that end where the field ends give a mask of the text bytes, the
+    // The 16, 32 or 48 bytes that end where the field ends give a mask of the text bytes, the
     // field's last byte in the highest bit; shifted down to the field's own bytes, the width of
     // the mask is the length of the text. A load that would start before the record starts at
-    // the record instead, overlapping the other.
+    // the record instead, overlapping the next one.
     const auto n = static_cast<std::size_t>(field.length);
     const std::size_t end = static_cast<std::size_t>(field.offset) + n;
     if (end >= 16) {
@@ -62,6 +62,15 @@ inline std::string_view trimmedText(const char* record, const FieldInfo& field)
             const uint64_t text = ((textBits(record + end - 16) << 16) |
                                    (textBits(record + low) << (32 - (end - low)))) >>
                                   (32 - n);
+            return std::string_view(record + field.offset,
+                                    static_cast<std::size_t>(std::bit_width(text)));
+        }
+        if (n <= 48) {
+            const std::size_t low = end >= 48 ? end - 48 : 0;
+            const uint64_t text =
+                ((textBits(record + end - 16) << 32) | (textBits(record + end - 32) << 16) |
+                 (textBits(record + low) << (48 - (end - low)))) >>
+                (48 - n);
             return std::string_view(record + field.offset,
                                     static_cast<std::size_t>(std::bit_width(text)));
         }
