@@ -20,12 +20,21 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRecords = 100000;
 constexpr int kRepeats = 3;
+
+// One run, in seconds.
+double timeOnce(const std::function<void()>& work)
+{
+    auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // Best of a few runs, in seconds; `prepare` runs untimed before each.
 double bestOf(
@@ -34,9 +43,7 @@ double bestOf(
     double best = 1e9;
     for (int i = 0; i < kRepeats; ++i) {
         prepare();
-        auto start = Clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+        best = std::min(best, timeOnce(work));
     }
     return best;
 }
@@ -162,15 +169,23 @@ double reportScan(const std::filesystem::path& table_path)
     vardel::TTzDbf table("Dogs");
     openTable(table, table_path);
     std::size_t sum = 0;
-    double baseline = bestOf([&] { readWholeFile(table_path); });
-    double scan = bestOf([&] {
-        for (table.First(); !table.Eof(); table.Skip(1))
-            sum += decodeFields(table.RecordBuffer(), table.Fields());
-    });
-    double moveOnly = bestOf([&] {
-        for (table.First(); !table.Eof(); table.Skip(1))
-            sum += static_cast<unsigned char>(table.RecordBuffer()[1]);
-    });
+    // Both sides are short and the file stays in the page cache: the best of many runs, taken
+    // in turns, leaves out the moments another process has the processor.
+    constexpr int kScanRepeats = 15;
+    double baseline = 1e9;
+    double scan = 1e9;
+    double moveOnly = 1e9;
+    for (int i = 0; i < kScanRepeats; ++i) {
+        baseline = std::min(baseline, timeOnce([&] { readWholeFile(table_path); }));
+        scan = std::min(scan, timeOnce([&] {
+                            for (table.First(); !table.Eof(); table.Skip(1))
+                                sum += decodeFields(table.RecordBuffer(), table.Fields());
+                        }));
+        moveOnly = std::min(moveOnly, timeOnce([&] {
+                                for (table.First(); !table.Eof(); table.Skip(1))
+                                    sum += static_cast<unsigned char>(table.RecordBuffer()[1]);
+                            }));
+    }
     std::printf("scan + decode fields:   %8.1f ms   baseline (sequential read)     %8.1f ms   "
                 "ratio %.2f (target <= 3)\n",
                 scan * 1e3, baseline * 1e3, scan / baseline);
@@ -281,8 +296,10 @@ void reportAppend(const std::filesystem::path& folder)
 
 }  // namespace
 
-int main()
+// "tablestore_bench scan" runs the scan alone, for profiling it.
+int main(int argc, char** argv)
 {
+    const bool scanOnly = argc > 1 && std::string_view(argv[1]) == "scan";
     vardel::setTableErrorReporting(false);
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "vardel-bench";
     std::filesystem::create_directories(folder);
@@ -292,6 +309,11 @@ int main()
     std::printf("dog master: %d records, 10%% deleted, %.1f MB\n", kRecords,
                 static_cast<double>(std::filesystem::file_size(table)) / 1e6);
     try {
+        if (scanOnly) {
+            reportScan(table);
+            std::filesystem::remove_all(folder);
+            return 0;
+        }
         reportBuild(table, index);
         double scan = reportScan(table);
         reportDump(table, scan);

@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace vardel {
 
@@ -144,27 +147,70 @@ CodePageTranslator::Table CodePageTranslator::build(const CodePage& from, const 
     return table;
 }
 
+#if defined(__x86_64__)
+namespace {
+
+// 64 bytes at a time without a branch on the text: one two-register byte permute looks every
+// byte up in the upper half of the table, and the bytes without the high bit keep their value.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void
+applyWide(const std::array<unsigned char, 256>& table, const unsigned char* in, unsigned char* out,
+          std::size_t length)
+{
+    const __m512i upperLow = _mm512_loadu_si512(table.data() + 128);
+    const __m512i upperHigh = _mm512_loadu_si512(table.data() + 192);
+    for (std::size_t i = 0; i < length; i += 64) {
+        const std::size_t rest = length - i;
+        const __mmask64 take = rest >= 64 ? ~__mmask64{0} : (__mmask64{1} << rest) - 1;
+        const __m512i bytes = _mm512_maskz_loadu_epi8(take, in + i);
+        const __m512i looked = _mm512_permutex2var_epi8(upperLow, bytes, upperHigh);
+        const __m512i result = _mm512_mask_blend_epi8(_mm512_movepi8_mask(bytes), bytes, looked);
+        _mm512_mask_storeu_epi8(out + i, take, result);
+    }
+}
+
+// Tables may be read from static initializers, before the run-time library looked at the CPU.
+const bool kWideTranslation = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+}();
+
+}  // namespace
+#endif
+
 void CodePageTranslator::apply(const Table& table, const char* from, char* to, std::size_t length)
 {
-    // Plain ASCII, most of any record, is the same in both pages (build() keeps it so): blocks of
-    // sixteen bytes are copied as they are, then only bytes with the high bit set go through the
-    // table. `from` may be `to`.
+#if defined(__x86_64__)
+    if (kWideTranslation) {
+        applyWide(table, reinterpret_cast<const unsigned char*>(from),
+                  reinterpret_cast<unsigned char*>(to), length);
+        return;
+    }
+#endif
+    // Plain ASCII, most of any record, is the same in both pages (build() keeps it so): up to
+    // four blocks of sixteen bytes are copied as they are, then only the bytes with the high bit
+    // set go through the table. Gathering the high bits of 64 bytes before looking at them
+    // leaves one data-dependent loop per 64 bytes, not one branch per block. `from` may be `to`.
     const auto* in = reinterpret_cast<const unsigned char*>(from);
     auto* out = reinterpret_cast<unsigned char*>(to);
     std::size_t i = 0;
 #if defined(__SSE2__)
-    for (; i + 16 <= length; i += 16) {
-        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), block);
-        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(block)); mask != 0;
-             mask &= mask - 1) {
-            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
+    while (i + 16 <= length) {
+        const std::size_t start = i;
+        uint64_t high = 0;
+        for (int shift = 0; shift < 64 && i + 16 <= length; shift += 16, i += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), block);
+            high |= static_cast<uint64_t>(_mm_movemask_epi8(block)) << shift;
+        }
+        for (; high != 0; high &= high - 1) {
+            const std::size_t at = start + static_cast<std::size_t>(std::countr_zero(high));
             out[at] = table[in[at]];
         }
     }
 #endif
+    // The table maps ASCII to itself, so the rest goes through it without a test.
     for (; i < length; ++i)
-        out[i] = in[i] & 0x80 ? table[in[i]] : in[i];
+        out[i] = table[in[i]];
 }
 
 std::string CodePageTranslator::toStorage(std::string text) const

@@ -4,50 +4,6 @@
 
 namespace vardel {
 
-namespace {
-
-// Julian day number of a Gregorian date (Fliegel and Van Flandern).
-int32_t julianDay(int y, int m, int d)
-{
-    int a = (14 - m) / 12;
-    int yy = y + 4800 - a;
-    int mm = m + 12 * a - 3;
-    return d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
-}
-
-}  // namespace
-
-bool isValidDate(int year, int month, int day)
-{
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
-        return false;
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    int days = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
-    return day <= days;
-}
-
-DbfDate DbfDate::fromYmd(int year, int month, int day)
-{
-    if (!isValidDate(year, month, day))
-        return DbfDate();
-    return DbfDate(julianDay(year, month, day));
-}
-
-DbfDate DbfDate::fromDtos(const char* text)
-{
-    int digits[8];
-    for (int i = 0; i < 8; ++i) {
-        digits[i] = text[i] - '0';
-        if (digits[i] < 0 || digits[i] > 9)
-            return DbfDate();
-    }
-    int y = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
-    int m = digits[4] * 10 + digits[5];
-    int d = digits[6] * 10 + digits[7];
-    return fromYmd(y, m, d);
-}
-
 DbfDate DbfDate::fromText(const std::string& text)
 {
     int m = 0;

@@ -12,7 +12,8 @@ public:
     DbfDate() = default;
     static DbfDate fromYmd(int year, int month, int day);  // empty when not a valid date
     static DbfDate fromDayNumber(int32_t day) { return DbfDate(day); }
-    // "YYYYMMDD" as stored; blank or invalid text gives the empty date.
+    // "YYYYMMDD" as stored; blank or invalid text gives the empty date. Inline, with fromYmd:
+    // a scan decodes the dates of every record.
     static DbfDate fromDtos(const char* text);
     // "MM/DD/YYYY" (also M/D/YYYY and two-digit years, 50-99 as 19xx); invalid gives empty.
     static DbfDate fromText(const std::string& text);
@@ -37,6 +38,39 @@ private:
     int32_t day_ = 0;
 };
 
-bool isValidDate(int year, int month, int day);
+inline bool isValidDate(int year, int month, int day)
+{
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
+        return false;
+    // Without short-circuits: whether a year is a leap year is as good as random to a branch.
+    const bool leap = (year % 4 == 0) & ((year % 100 != 0) | (year % 400 == 0));
+    return day <= kDays[month - 1] + ((month == 2) & leap);
+}
+
+inline DbfDate DbfDate::fromYmd(int year, int month, int day)
+{
+    if (!isValidDate(year, month, day))
+        return DbfDate();
+    // The Julian day number (Fliegel and Van Flandern).
+    const int a = (14 - month) / 12;
+    const int y = year + 4800 - a;
+    const int m = month + 12 * a - 3;
+    return DbfDate(day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045);
+}
+
+inline DbfDate DbfDate::fromDtos(const char* text)
+{
+    int digits[8];
+    bool digitsOnly = true;
+    for (int i = 0; i < 8; ++i) {
+        digits[i] = text[i] - '0';
+        digitsOnly &= static_cast<unsigned>(digits[i]) <= 9;
+    }
+    if (!digitsOnly)
+        return DbfDate();
+    return fromYmd(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3],
+                   digits[4] * 10 + digits[5], digits[6] * 10 + digits[7]);
+}
 
 }  // namespace vardel

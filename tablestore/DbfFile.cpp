@@ -176,6 +176,7 @@ void DbfFile::readHeader()
         raiseTableError(err::kNotDbase, notDbase(name(), "Record length does not match the fields",
                                                  " [Use/OpenDbf]"));
     buffer_.assign(prologue_.recordLength, ' ');
+    current_ = buffer_.data();
     scratch_.assign(prologue_.recordLength, ' ');
     count_ = prologue_.recordCount;
     if (options_.autoFixRecCount || !options_.exclusive) {
@@ -195,17 +196,17 @@ void DbfFile::close()
         flush();
     } catch (...) {
         file_.reset();
+        dropReadAhead();
         throw;
     }
     file_.reset();
+    dropReadAhead();
 }
 
-uint32_t DbfFile::recordCount()
+uint32_t DbfFile::sharedRecordCount()
 {
     if (!file_)
         return 0;
-    if (options_.exclusive)
-        return count_;
     uint64_t size = 0;
     try {
         size = file_->size();
@@ -237,19 +238,42 @@ void DbfFile::translateToMemory(char* record) const
 
 void DbfFile::readRecordInto(uint32_t n, char* out)
 {
-    checkRecordNumber(n, "GetDbfRecord");
-    const char* stored = blockRecord(n, "GetDbfRecord");
-    if (stored && options_.translator) {
-        // Copied and translated in one pass over the record.
-        out[0] = stored[0];
-        options_.translator->copyToMemory(stored + 1, out + 1, recordLength() - 1u);
+    if (const char* record = memoryBlockRecord(n)) {
+        std::memcpy(out, record, recordLength());
         return;
     }
-    if (stored)
-        std::memcpy(out, stored, recordLength());
-    else
-        readStoredRecordFromFile(n, out);
+    readStoredRecordFromFile(n, out);
     translateToMemory(out);
+}
+
+// Points at record n in the memory code page, in the memory block: a scan reads each record
+// where it lies, translated with the rest of its block. Null when the read-ahead block cannot
+// hold n (see blockRecord).
+const char* DbfFile::memoryBlockRecord(uint32_t n)
+{
+    if (n - readAheadFirst_ < readAheadCount_) {
+        // In the block, so within the count: only exclusive tables keep one, and whatever
+        // shrinks the file drops it.
+        lastRead_ = n;
+    } else {
+        checkRecordNumber(n, "GetDbfRecord");
+        if (!blockRecord(n, "GetDbfRecord"))
+            return nullptr;
+    }
+    const std::size_t length = recordLength();
+    const std::size_t at = static_cast<std::size_t>(n - readAheadFirst_) * length;
+    if (!options_.translator)
+        return readAhead_.data() + at;
+    if (!memoryBlockReady_) {
+        memoryBlock_.resize(readAheadCount_ * length);
+        for (std::size_t record = 0; record < memoryBlock_.size(); record += length) {
+            memoryBlock_[record] = readAhead_[record];
+            options_.translator->copyToMemory(readAhead_.data() + record + 1,
+                                              memoryBlock_.data() + record + 1, length - 1);
+        }
+        memoryBlockReady_ = true;
+    }
+    return memoryBlock_.data() + at;
 }
 
 // Points at record n as stored, in the read-ahead block. A record outside the block refills it
@@ -264,6 +288,7 @@ const char* DbfFile::blockRecord(uint32_t n, const char* command)
     if (!options_.exclusive)
         return nullptr;
     if (n < readAheadFirst_ || n >= readAheadFirst_ + readAheadCount_) {
+        dropReadAhead();
         constexpr std::size_t kBlockBytes = 64 * 1024;
         const uint32_t wanted =
             sequential ? std::min<uint32_t>(
@@ -309,6 +334,7 @@ void DbfFile::readStoredRecordFromFile(uint32_t n, char* out)
 
 uint32_t DbfFile::appendStored(const char* stored)
 {
+    current_ = buffer_.data();
     std::memcpy(buffer_.data(), stored, recordLength());
     translateToMemory(buffer_.data());
     // Written from the stored bytes themselves, so text the memory code page lacks survives.
@@ -325,14 +351,20 @@ uint32_t DbfFile::appendStored(const char* stored)
     return n;
 }
 
-void DbfFile::readRecord(uint32_t n)
+void DbfFile::loadRecord(uint32_t n)
 {
-    readRecordInto(n, buffer_.data());
+    if (const char* record = memoryBlockRecord(n)) {
+        current_ = record;
+        return;
+    }
+    current_ = buffer_.data();
+    readStoredRecordFromFile(n, buffer_.data());
+    translateToMemory(buffer_.data());
 }
 
 uint32_t DbfFile::writeRecord(uint32_t n)
 {
-    return writeRecordFrom(n, buffer_.data());
+    return writeRecordFrom(n, buffer());
 }
 
 void DbfFile::failWrite(const std::string& detail, int code)

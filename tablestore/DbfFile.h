@@ -6,6 +6,7 @@
 #include "FileIo.h"
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,14 +59,32 @@ public:
     Dirty dirty() const { return dirty_; }
 
     // Records in the file, deleted ones included. Shared tables recompute it from the file size.
-    uint32_t recordCount();
+    uint32_t recordCount() { return file_ && options_.exclusive ? count_ : sharedRecordCount(); }
 
-    // The record buffer: byte 0 is the deletion flag, then the fields, in memory code page.
-    char* buffer() { return buffer_.data(); }
-    const char* buffer() const { return buffer_.data(); }
+    // The current record: byte 0 is the deletion flag, then the fields, in memory code page.
+    // A record loaded from the read-ahead block is read there, not copied; writable access
+    // copies it into the record buffer first. Either pointer holds until the next load, write
+    // or close.
+    char* buffer()
+    {
+        holdInBuffer();
+        return buffer_.data();
+    }
+    const char* buffer() const { return current_; }
+    const char* record() const { return current_; }
 
-    // Loads record n (1..count) into the buffer.
-    void readRecord(uint32_t n);
+    // Makes record n (1..count) the current record.
+    void readRecord(uint32_t n)
+    {
+        // Inline for a record of the block already in the memory code page: a scan's every step.
+        if (n - readAheadFirst_ < readAheadCount_ && (memoryBlockReady_ || !options_.translator)) {
+            lastRead_ = n;
+            current_ = (options_.translator ? memoryBlock_.data() : readAhead_.data()) +
+                       static_cast<std::size_t>(n - readAheadFirst_) * buffer_.size();
+            return;
+        }
+        loadRecord(n);
+    }
     // Loads record n into `out` (recordLength bytes) translated, leaving the buffer alone.
     void readRecordInto(uint32_t n, char* out);
     // Writes the buffer as record n; n beyond the count appends. Returns the number written.
@@ -93,11 +112,26 @@ public:
     void translateToMemory(char* record) const;
 
 private:
+    uint32_t sharedRecordCount();
     void readHeader();
     void checkRecordNumber(uint32_t n, const char* command);
     const char* blockRecord(uint32_t n, const char* command);
+    const char* memoryBlockRecord(uint32_t n);
+    void loadRecord(uint32_t n);
+    void holdInBuffer()
+    {
+        if (current_ != buffer_.data()) {
+            std::memcpy(buffer_.data(), current_, buffer_.size());
+            current_ = buffer_.data();
+        }
+    }
     void readStoredRecordFromFile(uint32_t n, char* out);
-    void dropReadAhead() { readAheadCount_ = 0; }
+    void dropReadAhead()
+    {
+        holdInBuffer();
+        readAheadCount_ = 0;
+        memoryBlockReady_ = false;
+    }
     uint64_t recordOffset(uint32_t n) const;
     void writePrologue();
     void reopen();
@@ -110,10 +144,15 @@ private:
     Prologue prologue_;
     FieldSchema fields_;
     std::vector<char> buffer_;
+    const char* current_ = nullptr;  // buffer_ or a record of the memory block
     std::vector<char> scratch_;
     // Stored records of a table open exclusively, read a block at a time when read in order
     // (one record otherwise), for record loads and field peeks alike; any write drops them.
     std::vector<char> readAhead_;
+    // The block in the memory code page, translated whole when a record of it is first loaded
+    // (the block itself when nothing is translated).
+    std::vector<char> memoryBlock_;
+    bool memoryBlockReady_ = false;
     uint32_t readAheadFirst_ = 0;
     uint32_t readAheadCount_ = 0;
     uint32_t lastRead_ = 0;

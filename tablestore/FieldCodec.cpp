@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -29,7 +30,7 @@ void putPadded(char* record, const FieldInfo& field, std::string_view text)
 
 }  // namespace
 
-std::string_view trimmedText(const char* record, const FieldInfo& field)
+std::string_view trimmedTextScalar(const char* record, const FieldInfo& field)
 {
     static_assert(std::endian::native == std::endian::little);
     constexpr uint64_t kBlanks = 0x2020202020202020ULL;
@@ -59,6 +60,34 @@ std::string_view trimmedText(const char* record, const FieldInfo& field)
     return std::string_view(begin, n);
 }
 
+std::string_view trimmedTextWide(const char* record, const FieldInfo& field)
+{
+#if defined(__SSE2__)
+    // Up to 64 bytes ending at the field's end become one mask of their text bytes, the last
+    // byte in the high bit, so the leading zero bits count the trailing padding. How many
+    // sixteen-byte loads that takes depends on the width alone, not on the text.
+    std::size_t n = static_cast<std::size_t>(field.length);
+    if (static_cast<std::size_t>(field.offset) + n >= 16) {
+        while (n > 0) {
+            const std::size_t width = std::min<std::size_t>(n, 64);
+            const std::size_t end = static_cast<std::size_t>(field.offset) + n;  // in the record
+            uint64_t text = 0;
+            for (std::size_t done = 0; done < width; done += 16) {
+                const std::size_t at = end >= done + 16 ? end - done - 16 : 0;
+                text |= textBits(record + at) << (64 - (end - at));
+            }
+            text &= ~uint64_t{0} << (64 - width);
+            if (text != 0)
+                return std::string_view(record + field.offset,
+                                        n - static_cast<std::size_t>(std::countl_zero(text)));
+            n -= width;
+        }
+        return std::string_view(record + field.offset, 0);
+    }
+#endif
+    return trimmedTextScalar(record, field);
+}
+
 std::string getString(const char* record, const FieldInfo& field)
 {
     return std::string(trimmedText(record, field));
@@ -72,13 +101,6 @@ double getNumber(const char* record, const FieldInfo& field)
 int32_t getInteger(const char* record, const FieldInfo& field)
 {
     return parseStoredInteger(rawText(record, field));
-}
-
-DbfDate getDate(const char* record, const FieldInfo& field)
-{
-    if (field.length < 8)
-        return DbfDate();
-    return DbfDate::fromDtos(record + field.offset);
 }
 
 std::string getFieldText(const char* record, const FieldInfo& field)

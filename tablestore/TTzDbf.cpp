@@ -165,7 +165,7 @@ const FieldInfo& TTzDbf::fieldNamed(const std::string& fieldName) const
 RecordContext TTzDbf::context()
 {
     bool atEnd = eof_ || recNo_ == 0;
-    return RecordContext{file_.buffer(), atEnd ? file_.recordCount() + 1 : recNo_, atEnd};
+    return RecordContext{file_.record(), atEnd ? file_.recordCount() + 1 : recNo_, atEnd};
 }
 
 std::filesystem::path TTzDbf::indexPathFor(const std::string& indexFileName) const
@@ -201,7 +201,7 @@ uint32_t TTzDbf::RecNo()
 bool TTzDbf::Deleted()
 {
     requireOpen("Deleted");
-    return recNo_ != 0 && file_.buffer()[0] == kDeletedFlag;
+    return recNo_ != 0 && file_.record()[0] == kDeletedFlag;
 }
 
 std::string TTzDbf::Field(int fieldNumber)
@@ -215,7 +215,7 @@ std::string TTzDbf::Field(int fieldNumber)
 std::string TTzDbf::GetFieldText(const std::string& fieldName)
 {
     requireOpen("GetFieldText");
-    return field_codec::getFieldText(file_.buffer(), fieldNamed(fieldName));
+    return field_codec::getFieldText(file_.record(), fieldNamed(fieldName));
 }
 
 std::string TTzDbf::GetFieldText10(const std::string& fieldName)
@@ -226,31 +226,31 @@ std::string TTzDbf::GetFieldText10(const std::string& fieldName)
 std::string TTzDbf::GetFieldString(const std::string& fieldName)
 {
     requireOpen("GetFieldString");
-    return field_codec::getString(file_.buffer(), fieldNamed(fieldName));
+    return field_codec::getString(file_.record(), fieldNamed(fieldName));
 }
 
 bool TTzDbf::GetFieldBool(const std::string& fieldName)
 {
     requireOpen("GetFieldBool");
-    return field_codec::getBool(file_.buffer(), fieldNamed(fieldName));
+    return field_codec::getBool(file_.record(), fieldNamed(fieldName));
 }
 
 int32_t TTzDbf::GetFieldInteger(const std::string& fieldName)
 {
     requireOpen("GetFieldInteger");
-    return field_codec::getInteger(file_.buffer(), fieldNamed(fieldName));
+    return field_codec::getInteger(file_.record(), fieldNamed(fieldName));
 }
 
 double TTzDbf::GetFieldFloat(const std::string& fieldName)
 {
     requireOpen("GetFieldFloat");
-    return field_codec::getNumber(file_.buffer(), fieldNamed(fieldName));
+    return field_codec::getNumber(file_.record(), fieldNamed(fieldName));
 }
 
 DbfDate TTzDbf::GetFieldDate(const std::string& fieldName)
 {
     requireOpen("GetFieldDate");
-    return field_codec::getDate(file_.buffer(), fieldNamed(fieldName));
+    return field_codec::getDate(file_.record(), fieldNamed(fieldName));
 }
 
 void TTzDbf::PutFieldText(const std::string& fieldName, const std::string& value)
@@ -353,7 +353,7 @@ void TTzDbf::EnableControls()
 
 void TTzDbf::notify(std::vector<std::pair<int, Observer>>& observers)
 {
-    if (controlsDisabled_ > 0)
+    if (controlsDisabled_ > 0 || observers.empty())
         return;
     // Copy, so an observer may add or remove observers while being called.
     auto current = observers;

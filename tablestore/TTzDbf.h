@@ -223,7 +223,8 @@ public:
     // expression raises 220; an evaluation error (division by zero) 358.
     std::string Evaluate(const std::string& expression);
 
-    // The record buffer in the memory code page (byte 0 is the deletion flag).
+    // The current record in the memory code page (byte 0 is the deletion flag). The pointer
+    // holds until the table moves or changes.
     const char* RecordBuffer() const { return file_.buffer(); }
     // The index open for the table, or null.
     MdxIndex* Index() { return index_.isOpen() ? &index_ : nullptr; }

@@ -169,11 +169,11 @@ void TTzDbf::AppendFrom(const std::string& tableFileName)
         } else {
             source.readRecord(n);
             std::memset(file_.buffer(), ' ', file_.recordLength());
-            file_.buffer()[0] = source.buffer()[0];
+            file_.buffer()[0] = source.record()[0];
             for (const FieldInfo& target : file_.fields()) {
                 int at = findField(source.fields(), target.name);
                 if (at >= 0)
-                    copyConverted(source.buffer(), source.fields()[static_cast<std::size_t>(at)],
+                    copyConverted(source.record(), source.fields()[static_cast<std::size_t>(at)],
                                   file_.buffer(), target);
             }
             recNo_ = file_.writeRecord(file_.recordCount() + 1);

@@ -28,14 +28,14 @@ void TTzDbf::load(uint32_t recNo)
 
 bool TTzDbf::visible()
 {
-    if (hideDeleted_ && file_.buffer()[0] == kDeletedFlag)
+    if (hideDeleted_ && file_.record()[0] == kDeletedFlag)
         return false;
-    return !filter_ || isTrue(filter_->evaluate(RecordContext{file_.buffer(), recNo_, false}));
+    return !filter_ || isTrue(filter_->evaluate(RecordContext{file_.record(), recNo_, false}));
 }
 
 bool TTzDbf::inWhileRange()
 {
-    return !while_ || isTrue(while_->evaluate(RecordContext{file_.buffer(), recNo_, false}));
+    return !while_ || isTrue(while_->evaluate(RecordContext{file_.record(), recNo_, false}));
 }
 
 // Puts the tag cursor on the current record after the index changed or the record moved.
@@ -206,9 +206,11 @@ void TTzDbf::Skip(int n)
         return;
     }
     const int direction = n > 0 ? 1 : -1;
+    std::vector<unsigned char> goodKey;
     for (int moved = 0; moved != n; moved += direction) {
         uint32_t good = recNo_;
-        std::vector<unsigned char> goodKey = currentKey_;
+        if (tag_ >= 0)
+            goodKey = currentKey_;
         bool found = false;
         while (step(direction)) {
             if (!visible())
@@ -218,7 +220,8 @@ void TTzDbf::Skip(int n)
         }
         if (!found) {
             load(good);
-            currentKey_ = goodKey;
+            if (tag_ >= 0)
+                currentKey_ = goodKey;
             (direction > 0 ? eof_ : bof_) = true;
             afterMove();
             return;
@@ -242,7 +245,7 @@ void TTzDbf::Go(uint32_t recNo)
     eof_ = bof_ = false;
     if (tag_ >= 0) {
         currentKey_.resize(static_cast<std::size_t>(index_.keyLength(tag_)));
-        index_.computeKey(tag_, RecordContext{file_.buffer(), recNo_, false}, currentKey_.data());
+        index_.computeKey(tag_, RecordContext{file_.record(), recNo_, false}, currentKey_.data());
     }
     afterMove();
 }

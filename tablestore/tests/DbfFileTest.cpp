@@ -126,13 +126,15 @@ TEST_F(DbfFileTest, TolerantReadingOfBlankAndOddValues)
     EXPECT_EQ(field_codec::getFieldText(rec, f[2]), "  25");
 }
 
-// Trimming reads whole words, reaching back before a short field into the record: every field
-// position and width of a record of blanks, NULs, text and high bytes trims as byte by byte.
+// Trimming reads whole words, reaching back before a short field into the record and over 64
+// bytes at a time: every field position and width of a record of blanks, NULs, text and high
+// bytes trims as byte by byte.
 TEST(FieldTrimTest, EveryFieldPositionTrimsBlanksAndNulsLikeByteByByte)
 {
     const std::string record = std::string("*ab  c") + '\0' + "  \xA0\xE0 x" + std::string(9, ' ') +
                                "yz" + '\0' + '\0' + " q" + std::string(12, ' ') + "\x80" +
-                               std::string(3, '\0') + "end  ";
+                               std::string(3, '\0') + "end  " + std::string(70, ' ') + "w" +
+                               std::string(66, '\0') + "v" + std::string(17, ' ');
     for (int offset = 1; offset < static_cast<int>(record.size()); ++offset) {
         for (int length = 1; offset + length <= static_cast<int>(record.size()); ++length) {
             std::string_view field(record.data() + offset, static_cast<std::size_t>(length));
@@ -143,6 +145,27 @@ TEST(FieldTrimTest, EveryFieldPositionTrimsBlanksAndNulsLikeByteByByte)
                 field)
                 << "offset " << offset << " length " << length;
         }
+    }
+}
+
+// Translation copies ASCII a block at a time and looks up only the high bytes: every length, with
+// every byte value somewhere, in place or copied, translates as byte by byte.
+TEST(CodePageTranslationTest, EveryLengthTranslatesLikeByteByByte)
+{
+    const CodePageTranslator& translator = CodePageTranslator::standard();
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += static_cast<char>((i * 97 + (i / 7)) % 256);
+    for (std::size_t length = 0; length <= text.size(); ++length) {
+        std::string expected = text.substr(0, length);
+        for (char& c : expected)
+            translator.toMemory(&c, 1);
+        std::string copied(length + 1, '#');
+        translator.copyToMemory(text.data(), copied.data(), length);
+        EXPECT_EQ(copied, expected + '#') << "length " << length;
+        std::string inPlace = text.substr(0, length);
+        translator.toMemory(inPlace.data(), length);
+        EXPECT_EQ(inPlace, expected) << "length " << length;
     }
 }
 
@@ -243,6 +266,52 @@ TEST_F(DbfFileTest, AccentedLettersAtEveryPositionReadBackAlikeExclusiveOrShared
                 << "record " << n << (exclusive ? " exclusive" : " shared");
         }
     }
+}
+
+// A loaded record is read where it lies in the block of records read ahead; reading ahead again
+// from elsewhere, writing or editing must leave the current record as it was.
+TEST_F(DbfFileTest, CurrentRecordSurvivesTheBlockBeingReadAgainOrDropped)
+{
+    DbfFile::create("t.dbf", {"name, C, 40, 0"});
+    auto nameOf = [](uint32_t n) { return "M\xFCller " + std::to_string(n); };
+    constexpr uint32_t kCount = 4000;  // about two and a half blocks of 41-byte records
+    DbfFile table;
+    openOwners(table);
+    for (uint32_t n = 1; n <= kCount; ++n) {
+        table.buffer()[0] = ' ';
+        field_codec::putText(table.buffer(), table.fields()[0], nameOf(n));
+        table.writeRecord(n);
+    }
+    auto current = [&] { return field_codec::getString(table.record(), table.fields()[0]); };
+    std::vector<char> other(table.recordLength());
+
+    table.readRecord(1);
+    table.readRecord(2);
+    EXPECT_EQ(current(), nameOf(2));
+    // The next block, read in order after a peek at the last record of this one.
+    table.peek(0, 1598);
+    table.readRecordInto(1599, other.data());
+    EXPECT_EQ(field_codec::getString(other.data(), table.fields()[0]), nameOf(1599));
+    EXPECT_EQ(current(), nameOf(2));
+
+    for (uint32_t n = 1599; n <= 1700; ++n)
+        table.readRecord(n);
+    EXPECT_EQ(current(), nameOf(1700));
+    table.poke("Zz", 1, 1701);  // drops the block
+    EXPECT_EQ(current(), nameOf(1700));
+    table.readRecord(1701);
+    EXPECT_EQ(current(), "Zz");
+
+    table.readRecord(1702);
+    table.readRecord(1703);
+    field_codec::putText(table.buffer(), table.fields()[0], "Edited");
+    EXPECT_EQ(current(), "Edited");
+    table.writeRecord(1703);
+    for (uint32_t n : {3999u, 5u, 1703u, 1704u}) {
+        table.readRecord(n);
+        EXPECT_EQ(current(), n == 1703 ? "Edited" : nameOf(n)) << "record " << n;
+    }
+    EXPECT_EQ(table.peek(1, 1703).substr(0, 6), "Edited");
 }
 
 TEST_F(DbfFileTest, AccentedTextIsStoredInOemAndReadsBack)

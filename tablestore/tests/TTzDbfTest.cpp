@@ -327,6 +327,42 @@ TEST_F(TTzDbfTest, PeekPassReadsTheFileABlockAtATime)
     EXPECT_EQ(table.Peek(3, 11).substr(0, 4), "Zed ");
 }
 
+// Records are read where they lie in the block read ahead: a walk over several blocks, jumps
+// and an edit of a record loaded that way read and write the right record, shared or not.
+TEST_F(TTzDbfTest, RecordsReadInTheBlockAreRightAcrossBlocksJumpsAndEdits)
+{
+    constexpr uint32_t kCount = 2500;  // a little over two blocks of 61-byte records
+    auto firstOf = [](uint32_t n) { return "Chlo\xE9 " + std::to_string(n); };
+    for (uint32_t n = 1; n <= kCount; ++n)
+        add(std::to_string(n), firstOf(n), "M\xFCller");
+    table.Close();
+    for (bool exclusive : {true, false}) {
+        SCOPED_TRACE(exclusive ? "exclusive" : "shared");
+        table.SetExclusive(exclusive);
+        ASSERT_TRUE(table.Open());
+        uint32_t n = 0;
+        for (table.First(); !table.Eof(); table.Skip(1)) {
+            ++n;
+            ASSERT_EQ(table.GetFieldString("first"), firstOf(n));
+        }
+        EXPECT_EQ(n, kCount);
+        for (uint32_t at : {1800u, 7u, 2500u, 1075u}) {
+            table.Go(at);
+            EXPECT_EQ(table.GetFieldString("first"), firstOf(at));
+        }
+        table.Go(1076);
+        table.Skip(1);
+        table.Edit();
+        table.PutFieldText("last", exclusive ? "Smith" : "Jones");
+        table.Post();
+        table.Skip(-1);
+        table.Skip(1);
+        EXPECT_EQ(table.GetFieldString("first"), firstOf(1077));
+        EXPECT_EQ(table.GetFieldString("last"), exclusive ? "Smith" : "Jones");
+        table.Close();
+    }
+}
+
 TEST_F(TTzDbfTest, SharedPeekSeesAnotherWriter)
 {
     add("00001", "Ann", "Lee");
