@@ -186,6 +186,12 @@ void CodePageTranslator::apply(const Table& table, const char* from, char* to, s
         return;
     }
 #endif
+    applyPortable(table, from, to, length);
+}
+
+void CodePageTranslator::applyPortable(const Table& table, const char* from, char* to,
+                                       std::size_t length)
+{
     // Plain ASCII, most of any record, is the same in both pages (build() keeps it so): up to
     // four blocks of sixteen bytes are copied as they are, then only the bytes with the high bit
     // set go through the table. Gathering the high bits of 64 bytes before looking at them

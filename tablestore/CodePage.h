@@ -33,7 +33,15 @@ public:
     std::string toStorage(std::string text) const;
     std::string toMemory(std::string text) const;
 
+    // The translation of the processors without the wide byte permute, which the faster path
+    // must match (the tests compare both on every machine).
+    void copyToMemoryPortably(const char* from, char* to, std::size_t length) const
+    {
+        applyPortable(toMemory_, from, to, length);
+    }
+
     unsigned char storageByte(unsigned char memoryByte) const { return toStorage_[memoryByte]; }
+    unsigned char memoryByte(unsigned char storedByte) const { return toMemory_[storedByte]; }
 
     // The translator every table uses unless told otherwise: 1252 in memory, 437 on disk.
     static const CodePageTranslator& standard();
@@ -43,6 +51,7 @@ public:
 private:
     using Table = std::array<unsigned char, 256>;
     static void apply(const Table& table, const char* from, char* to, std::size_t length);
+    static void applyPortable(const Table& table, const char* from, char* to, std::size_t length);
     static Table build(const CodePage& from, const CodePage& to);
 
     Table toStorage_;

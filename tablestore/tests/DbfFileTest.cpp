@@ -148,8 +148,9 @@ TEST(FieldTrimTest, EveryFieldPositionTrimsBlanksAndNulsLikeByteByByte)
     }
 }
 
-// Translation copies ASCII a block at a time and looks up only the high bytes: every length, with
-// every byte value somewhere, in place or copied, translates as byte by byte.
+// Translation copies ASCII a block at a time and looks up only the high bytes (or permutes 64
+// bytes at once where the processor can): every length, with every byte value somewhere, in place
+// or copied, on either path, translates as the table says byte by byte.
 TEST(CodePageTranslationTest, EveryLengthTranslatesLikeByteByByte)
 {
     const CodePageTranslator& translator = CodePageTranslator::standard();
@@ -159,10 +160,13 @@ TEST(CodePageTranslationTest, EveryLengthTranslatesLikeByteByByte)
     for (std::size_t length = 0; length <= text.size(); ++length) {
         std::string expected = text.substr(0, length);
         for (char& c : expected)
-            translator.toMemory(&c, 1);
+            c = static_cast<char>(translator.memoryByte(static_cast<unsigned char>(c)));
         std::string copied(length + 1, '#');
         translator.copyToMemory(text.data(), copied.data(), length);
         EXPECT_EQ(copied, expected + '#') << "length " << length;
+        std::string portable(length + 1, '#');
+        translator.copyToMemoryPortably(text.data(), portable.data(), length);
+        EXPECT_EQ(portable, expected + '#') << "length " << length;
         std::string inPlace = text.substr(0, length);
         translator.toMemory(inPlace.data(), length);
         EXPECT_EQ(inPlace, expected) << "length " << length;
