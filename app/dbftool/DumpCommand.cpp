@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <ostream>
 #include <vector>
@@ -24,17 +25,22 @@ public:
             Utf8& entry = utf8_[static_cast<std::size_t>(b)];
             entry.length = static_cast<unsigned char>(std::min<std::size_t>(text.size(), 4));
             std::copy_n(text.begin(), entry.length, entry.bytes.begin());
+            entry.special = b == ',' || b == '"' || b == '\r' || b == '\n';
         }
     }
 
     // Writes the UTF-8 text of `stored` to `out` (room for 4 bytes a byte); returns its length.
-    std::size_t convert(std::string_view stored, char* out) const
+    // `special` tells whether the text holds a byte that CSV must quote.
+    std::size_t convert(std::string_view stored, char* out, bool& special) const
     {
         char* at = out;
+        unsigned char quoted = 0;
         for (unsigned char c : stored) {
             std::memcpy(at, utf8_[c].bytes.data(), 4);
             at += utf8_[c].length;
+            quoted |= utf8_[c].special;
         }
+        special = quoted != 0;
         return static_cast<std::size_t>(at - out);
     }
 
@@ -42,6 +48,7 @@ private:
     struct Utf8 {
         std::array<char, 4> bytes{};
         unsigned char length = 0;
+        unsigned char special = 0;
     };
     std::array<Utf8, 256> utf8_;
 };
@@ -88,23 +95,37 @@ int dumpTable(const Args& arguments, std::ostream& out, std::ostream& err)
     writeCsvRow(out, headerRow(fields));
     const StoredToUtf8 utf8;
     std::string record(file.recordLength(), ' ');
-    std::string line;
+    // Lines gather in one buffer written out in large pieces: a stream call per line costs as
+    // much as converting it.
+    std::string lines;
+    constexpr std::size_t kFlushAt = 1 << 16;
+    lines.reserve(kFlushAt + 8 * std::size_t{file.recordLength()});
     std::vector<char> cell(4 * std::size_t{file.recordLength()});
     const uint32_t count = file.recordCount();
     for (uint32_t n = 1; n <= count; ++n) {
         file.readStoredRecord(n, record.data());
-        line = std::to_string(n);
-        line += record[0] == '*' ? ",*" : ",";
+        char number[16];
+        lines.append(number, std::to_chars(number, number + sizeof number, n).ptr);
+        lines += record[0] == '*' ? ",*" : ",";
         for (const FieldInfo& field : fields) {
             std::string_view stored(record.data() + field.offset,
                                     static_cast<std::size_t>(field.length));
-            std::size_t length = utf8.convert(dumpText(stored, field.type), cell.data());
-            line += ',';
-            appendCsvCell(line, std::string_view(cell.data(), length));
+            bool special = false;
+            const std::size_t length =
+                utf8.convert(dumpText(stored, field.type), cell.data(), special);
+            lines += ',';
+            if (special)
+                appendCsvCell(lines, std::string_view(cell.data(), length));
+            else
+                lines.append(cell.data(), length);
         }
-        line += '\n';
-        out << line;
+        lines += '\n';
+        if (lines.size() >= kFlushAt) {
+            out << lines;
+            lines.clear();
+        }
     }
+    out << lines;
     file.close();
     return 0;
 }
