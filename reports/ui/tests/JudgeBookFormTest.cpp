@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace vardel {
 namespace {
@@ -182,6 +184,24 @@ TEST_F(JudgeBookFormTest, AClassWithoutDogsPreviewsTheNoDataNoticeAndTheWindowSt
     EXPECT_EQ(shown.previewedDocuments()[0].notice, "There is no data to print.");
     EXPECT_TRUE(book->isVisible());
     EXPECT_EQ(book->selectedCount(), 1);
+}
+
+TEST_F(JudgeBookFormTest, AShowFolderThatCannotBeMadeStopsThePrintWithItsError)
+{
+    open(BookKind::Agility);
+    book->resultsYes()->setChecked(true);
+    book->classList()->item(0)->setCheckState(Qt::Checked);
+    dmod->Results.Close();
+    const std::filesystem::path folder = dmod->folders().showDataFolder(38);
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder.string()) << "not a folder";
+    book->PrintClick();
+    ASSERT_EQ(shown.calls().size(), 1u);
+    EXPECT_EQ(shown.calls()[0].kind, 'H');
+    EXPECT_NE(shown.calls()[0].text.find("Cannot create Special Data Folder"), std::string::npos)
+        << shown.calls()[0].text;
+    EXPECT_TRUE(shown.previewedDocuments().empty());
+    EXPECT_TRUE(book->isVisible());
 }
 
 TEST_F(JudgeBookFormTest, ClosingClosesTheResultsCourseTimesAndWorkTables)
