@@ -141,4 +141,12 @@ GuardResult entriesGuard(Tdmod& dmod)
     return message("This Show has no entries yet!");
 }
 
+GuardResult firstFailing(std::initializer_list<std::function<GuardResult()>> guards)
+{
+    for (const std::function<GuardResult()>& guard : guards)
+        if (GuardResult refusal = guard())
+            return refusal;
+    return {};
+}
+
 }  // namespace vardel

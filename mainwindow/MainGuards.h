@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -39,13 +41,8 @@ GuardResult runOrderGuard(Tdmod& dmod);
 GuardResult runOrderFileGuard(Tdmod& dmod);
 GuardResult entriesGuard(Tdmod& dmod);
 
-// The first guard that fails, in the order given.
-template <typename... Guards>
-GuardResult firstFailing(Guards... results)
-{
-    GuardResult found;
-    ((found = found ? found : results), ...);
-    return found;
-}
+// The first guard that fails, in the order given; each is checked only once those before it
+// passed (a guard may open a table the next one reads).
+GuardResult firstFailing(std::initializer_list<std::function<GuardResult()>> guards);
 
 }  // namespace vardel

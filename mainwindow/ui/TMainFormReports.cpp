@@ -28,15 +28,12 @@ OfferedSection offeredSectionOf(BookKind kind)
     return OfferedSection::Agility;
 }
 
-// Checks the guards in turn, each only once those before it passed (a guard may open a table);
-// the first refusal is shown. True when the command may go on.
+// Shows the first guard that fails; true when the command may go on.
 bool passes(std::initializer_list<std::function<GuardResult()>> guards)
 {
-    for (const std::function<GuardResult()>& guard : guards) {
-        if (GuardResult refusal = guard()) {
-            dialogs().messageDialog(refusal->caption, refusal->kind, refusal->text, "");
-            return false;
-        }
+    if (GuardResult refusal = firstFailing(guards)) {
+        dialogs().messageDialog(refusal->caption, refusal->kind, refusal->text, "");
+        return false;
     }
     return true;
 }
