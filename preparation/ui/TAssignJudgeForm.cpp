@@ -8,6 +8,7 @@
 #include "TextRules.h"
 #include "WindowPlaceKeeper.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -223,8 +224,9 @@ bool TAssignJudgeForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && deactivated_)
         FormActivate();
-    else if (event->type() == QEvent::WindowDeactivate)
-        FormDeactivate();
+    else if (event->type() == QEvent::WindowDeactivate &&
+             QApplication::activePopupWidget() == nullptr)
+        FormDeactivate();  // the drop-down's list is part of this window
     return QDialog::event(event);
 }
 
