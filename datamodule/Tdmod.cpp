@@ -1,9 +1,11 @@
 #include "Tdmod.h"
 
 #include "Clock.h"
+#include "DataModuleError.h"
 #include "TableOpening.h"
 
 #include <stdexcept>
+#include <system_error>
 
 namespace vardel {
 
@@ -20,7 +22,7 @@ std::array<TTzDbf*, Tdmod::kTableCount> Tdmod::allTables()
             &Juniors,    &HIT,     &Show,       &TzDbf1,      &ShwJudges,  &RunOrder,   &Results,
             &SCT,        &Catalog, &MinCat,     &JRInfo,      &WpResults,  &Vgate,      &vScorLabs,
             &CheckDB,    &WpLabs,  &vRunOrd,    &vRibbons,    &vWpRibbons, &Vagresults, &VagCts,
-            &vObResults, &vObCts,  &vFOResults, &vFOCts,      &Heights};
+            &vObResults, &vObCts,  &vFOResults, &vFOCts,      &Heights,    &Dummy};
 }
 
 void Tdmod::attachEvents()
@@ -124,6 +126,20 @@ void Tdmod::openFamilyObedienceBookTables()
 void Tdmod::openJumpHeightTable()
 {
     openEmptiedTable(Heights);
+}
+
+void Tdmod::openCandidateClasses(int showNumber)
+{
+    openShowJudges(showNumber);
+    Dummy.Close();
+    const TableDefinition& definition = tableDefinition(Dummy.Name());
+    fs::path file = findFileNoCase(folders_.pgmData(), definition.fileName);
+    std::error_code ec;
+    fs::remove(file, ec);
+    if (ec)
+        throw EDataModuleError("Cannot delete " + file.generic_string());
+    ShwJudges.CopyStruTo(file.string());
+    openFixedTable(Dummy);
 }
 
 void Tdmod::openShowTable(const fs::path& showFile)

@@ -19,7 +19,7 @@ namespace vardel {
 // folder and index files.
 class Tdmod {
 public:
-    static constexpr std::size_t kTableCount = 33;
+    static constexpr std::size_t kTableCount = 34;
 
     // `programFolder` holds pgmdata/ and receives the other folders. Opens nothing.
     explicit Tdmod(std::filesystem::path programFolder);
@@ -69,6 +69,10 @@ public:
     void openFamilyObedienceBookTables();
     // The jump height table of the stewards' lists: reopened every time and emptied.
     void openJumpHeightTable();
+
+    // The candidate classes of the judge assignments: Dummy.dbf in pgmdata/ is deleted and made
+    // again, empty, with the structure of the show's assignment table (opened first when needed).
+    void openCandidateClasses(int showNumber);
 
     // Opens `TzDbf1` on a show file in shows/ with its index in indexs/ under the show file's
     // base name, order NAME. Closes the open show first.
@@ -121,6 +125,7 @@ public:
     TTzDbf vFOResults{"vFOResults"};
     TTzDbf vFOCts{"vFOCts"};
     TTzDbf Heights{"Heights"};
+    TTzDbf Dummy{"Dummy"};
 
 private:
     std::array<TTzDbf*, kTableCount> allTables();

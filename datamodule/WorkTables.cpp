@@ -345,13 +345,36 @@ TableDefinition heightsTable()
     };
 }
 
+// The judge assignment window's candidate classes. Its file is remade from the assignment
+// table's structure each time; these fields only describe that structure.
+TableDefinition dummyTable()
+{
+    return {
+        .component = "Dummy",
+        .folder = TableFolder::PgmData,
+        .fileName = "Dummy.dbf",
+        .fields =
+            {
+                "show_num, N, 5, 0",
+                "day_num, C, 1, 0",
+                "trial_num, C, 1, 0",
+                "judge, C, 30, 0",
+                "classname, C, 12, 0",
+                "div, C, 5, 0",
+                "db_key, C, 4, 0",
+                "judgeid, C, 10, 0",
+            },
+    };
+}
+
 }  // namespace
 
 std::vector<TableDefinition> workTables()
 {
-    return {vgateTable(),    vScorLabsTable(),  checkDbTable(),    wpLabsTable(), vRunOrdTable(),
-            vRibbonsTable(), vWpRibbonsTable(), vagResultsTable(), vagCtsTable(), vObResultsTable(),
-            vObCtsTable(),   vFoResultsTable(), vFoCtsTable(),     heightsTable()};
+    return {vgateTable(),   vScorLabsTable(),  checkDbTable(),    wpLabsTable(),
+            vRunOrdTable(), vRibbonsTable(),   vWpRibbonsTable(), vagResultsTable(),
+            vagCtsTable(),  vObResultsTable(), vObCtsTable(),     vFoResultsTable(),
+            vFoCtsTable(),  heightsTable(),    dummyTable()};
 }
 
 }  // namespace vardel::catalog_parts

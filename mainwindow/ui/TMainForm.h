@@ -61,6 +61,7 @@ public:
     void Classes1Click();
     void DefineClassorRunningOrder1Click();
     void StandardCourseTimes1Click();
+    void JudgeAssignments1Click();
     // The judge's book commands (TMainFormReports.cpp).
     void AgilityJudgeForm1Click();
     void ObedJudgeBook1Click();

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Message.h"
 #include "RunningOrder.h"
+#include "TAssignJudgeForm.h"
 #include "TRunOrderForm2.h"
 #include "TSCTForm3.h"
 #include "Tdmod.h"
@@ -35,6 +36,12 @@ void TMainForm::StandardCourseTimes1Click()
 {
     TSCTForm3 courseTimes(dmod_, this);
     courseTimes.exec();
+}
+
+void TMainForm::JudgeAssignments1Click()
+{
+    TAssignJudgeForm assignments(dmod_, this);
+    assignments.exec();
 }
 
 }  // namespace vardel

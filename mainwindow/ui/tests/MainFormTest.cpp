@@ -66,6 +66,7 @@ TEST_F(MainFormTest, StartsWithNoShowAndTheShowMenusDisabled)
     EXPECT_TRUE(form->action("FileOpen")->isEnabled());
     EXPECT_FALSE(form->action("CloseShow1Click")->isEnabled());
     EXPECT_FALSE(form->action("ImportFrom1Click")->isEnabled());
+    EXPECT_FALSE(form->action("JudgeAssignments1Click")->isEnabled());
     EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("Image1"))->isVisibleTo(form.get()));
     EXPECT_EQ(form->statusPanelText(1), QStringLiteral("Show # "));
     EXPECT_EQ(form->statusPanelText(3), QStringLiteral("Current Index = "));
@@ -157,6 +158,8 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     EXPECT_TRUE(form->action("HowToStart1Click")->isEnabled());
     EXPECT_TRUE(form->action("Owners1Click")->isEnabled());
     EXPECT_TRUE(form->action("AgilityJudgeForm1Click")->isEnabled());
+    EXPECT_TRUE(form->action("JudgeAssignments1Click")->isEnabled());
+    EXPECT_TRUE(form->action("SpecifyJudgeAssignments1Click")->isEnabled());
 }
 
 TEST_F(MainFormTest, EveryUsableMenuItemDoesOneThing)
