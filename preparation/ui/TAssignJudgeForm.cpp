@@ -233,11 +233,23 @@ bool TAssignJudgeForm::event(QEvent* event)
 void TAssignJudgeForm::FormActivate()
 {
     deactivated_ = false;
+    // Coming back from a message or another window keeps the day, trial and judge the secretary
+    // is on; the window starts on the first day and trial.
+    int dayIndex = std::max(0, dayTabs_->currentIndex());
+    int trialIndex = std::max(0, trialTabs_->currentIndex());
+    const std::string judge = highlightedJudge();
     dmod_.openShowJudges(show_);
     dmod_.ShwJudges.SetOrderToTag("JUDGE");
     buildCandidateClasses(dmod_, show_);
     buildTabs();
-    showDayTrial(0, 0);
+    if (dayIndex >= static_cast<int>(days_.size()))
+        dayIndex = 0;
+    if (days_.empty() ||
+        trialIndex >= static_cast<int>(days_[static_cast<std::size_t>(dayIndex)].trials.size()))
+        trialIndex = 0;
+    showDayTrial(dayIndex, trialIndex);
+    if (!judge.empty())
+        fillJudges(judge);
 }
 
 void TAssignJudgeForm::FormDeactivate()

@@ -137,6 +137,22 @@ TEST_F(AssignJudgeFormTest, SecretaryAssignsAJudgeChecksClassesAndDeletesThem)
     EXPECT_EQ(dmod->ShwJudges.RecordCount(), 0u);
 }
 
+TEST_F(AssignJudgeFormTest, AMessageKeepsTheDayAndTrialTheSecretaryIsOn)
+{
+    addShow(2, {"d1t1ob", "d2t1ag", "d2t2ag"});
+    form = std::make_unique<TAssignJudgeForm>(*dmod);
+    form->dayTabs()->setCurrentIndex(1);
+    form->trialTabs()->setCurrentIndex(1);
+    ASSERT_EQ(form->trial(), '2');
+    form->button("AddJudgeButton")->click();
+    form->OkayClick();
+    EXPECT_EQ(scripted.lastText(), "You haven't selected a Judge Name - Try again");
+    dialogClosed();
+    EXPECT_EQ(form->dayTabs()->currentIndex(), 1);
+    EXPECT_EQ(form->trial(), '2');
+    EXPECT_EQ(form->dateLabel()->text(), QStringLiteral("Sunday  03/09/2025"));
+}
+
 TEST_F(AssignJudgeFormTest, ReplaceGivesTheClassesToTheNewJudge)
 {
     addShow(1, {"d1t1ob"});
