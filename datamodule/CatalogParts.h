@@ -20,5 +20,7 @@ std::vector<TableDefinition> workTables();       // the program-wide work tables
 
 // The running order and its work copy share their fields.
 std::vector<std::string> runOrderFields();
+// So do the judge assignments and their candidate classes.
+std::vector<std::string> judgeAssignmentFields();
 
 }  // namespace vardel::catalog_parts

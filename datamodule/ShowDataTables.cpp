@@ -13,6 +13,12 @@ std::vector<std::string> runOrderFields()
     };
 }
 
+std::vector<std::string> judgeAssignmentFields()
+{
+    return {"show_num, N, 5, 0",   "day_num, C, 1, 0", "trial_num, C, 1, 0", "judge, C, 30, 0",
+            "classname, C, 12, 0", "div, C, 5, 0",     "db_key, C, 4, 0",    "judgeid, C, 10, 0"};
+}
+
 namespace {
 
 TableDefinition shwJudgesTable()
@@ -23,17 +29,7 @@ TableDefinition shwJudgesTable()
         .fileName = "shwjudge4.dbf",
         .indexBase = "shwjudge",
         .initialOrder = "DAYKEY",
-        .fields =
-            {
-                "show_num, N, 5, 0",
-                "day_num, C, 1, 0",
-                "trial_num, C, 1, 0",
-                "judge, C, 30, 0",
-                "classname, C, 12, 0",
-                "div, C, 5, 0",
-                "db_key, C, 4, 0",
-                "judgeid, C, 10, 0",
-            },
+        .fields = judgeAssignmentFields(),
         .tags =
             {
                 tag("JUDGE", "day_num+trial_num+judge+classname+str(recno(),5)"),

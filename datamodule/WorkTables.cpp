@@ -353,17 +353,7 @@ TableDefinition dummyTable()
         .component = "Dummy",
         .folder = TableFolder::PgmData,
         .fileName = "Dummy.dbf",
-        .fields =
-            {
-                "show_num, N, 5, 0",
-                "day_num, C, 1, 0",
-                "trial_num, C, 1, 0",
-                "judge, C, 30, 0",
-                "classname, C, 12, 0",
-                "div, C, 5, 0",
-                "db_key, C, 4, 0",
-                "judgeid, C, 10, 0",
-            },
+        .fields = judgeAssignmentFields(),
     };
 }
 

@@ -4,8 +4,6 @@
 #include "ShowOfferings.h"
 #include "Tdmod.h"
 
-#include <array>
-
 namespace vardel {
 
 namespace {
@@ -43,10 +41,7 @@ std::string dayDate(Tdmod& dmod, int day)
 
 std::string weekdayName(const std::string& dateText)
 {
-    static const std::array<const char*, 7> names = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                     "Thursday", "Friday", "Saturday"};
-    int weekday = DbfDate::fromText(dateText).dayOfWeek();
-    return weekday >= 1 ? names[static_cast<std::size_t>(weekday - 1)] : std::string();
+    return std::string(DbfDate::fromText(dateText).dayName());
 }
 
 std::vector<std::string> showDayCaptions(Tdmod& dmod, int showNumber)

@@ -3,8 +3,6 @@
 #include "Tdmod.h"
 #include "TextRules.h"
 
-#include <algorithm>
-#include <cctype>
 #include <unordered_set>
 
 namespace vardel {
@@ -14,15 +12,8 @@ namespace {
 // What a book needs of one entry, read once for all classes.
 struct EntryLine {
     std::string reg, armband, dog, breed, heightDivision, handler;
-    std::unordered_set<std::string> flags;  // the section's flag fields that are true, lower case
+    std::unordered_set<std::string> flags;  // the section's flag fields that are true
 };
-
-std::string lowerCased(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::vector<std::string> flagFieldsOf(Section section)
 {
@@ -66,7 +57,7 @@ std::vector<EntryLine> readEntries(TTzDbf& entries, Section section)
 struct BookClass {
     std::string day, trial;
     std::string dbKey;      // as the lines store it ("A1A1", "UA", "R3A2")
-    std::string flag;       // the entry's flag field, lower case ("d1t1a1a")
+    std::string flag;       // the entry's flag field ("d1t1a1a"); empty for an unknown class
     std::string division;   // the height division a dog must have; empty: any
     std::string resultKey;  // the class part of the results' REGKEY
 };
@@ -84,7 +75,10 @@ BookClass bookClassOf(BookKind kind, const std::string& classKey)
         c.division = code.substr(code.size() - 1);
         code.pop_back();
     }
-    c.flag = "d" + c.day + "t" + c.trial + lowerCased(code);
+    const bool dayTrial = (c.day == "1" || c.day == "2") && (c.trial == "1" || c.trial == "2");
+    for (const ClassCode& known : classCodes(sectionOfBook(kind)))
+        if (dayTrial && known.code == code)
+            c.flag = flagFieldName(c.day[0] - '0', c.trial[0] - '0', known);
     c.resultKey = c.day + c.trial + paddedTo(kind == BookKind::Agility ? c.dbKey : code, 4);
     return c;
 }

@@ -6,7 +6,6 @@
 #include "TextRules.h"
 
 #include <algorithm>
-#include <array>
 
 namespace vardel {
 
@@ -29,14 +28,6 @@ bool trialOffers(TTzDbf& dates, Section section, int day, int trial)
                               offeredFlagSuffix(section));
 }
 
-std::string weekdayName(const DbfDate& date)
-{
-    static const std::array<const char*, 7> names{"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                  "Thursday", "Friday", "Saturday"};
-    const int weekday = date.dayOfWeek();
-    return weekday >= 1 ? names[static_cast<std::size_t>(weekday - 1)] : "";
-}
-
 }  // namespace
 
 std::vector<DayTab> reportDayTabs(Tdmod& dmod, Section section)
@@ -54,7 +45,7 @@ std::vector<DayTab> reportDayTabs(Tdmod& dmod, Section section)
         tab.dateText = date.toText();
         tab.offered = trialOffers(dates, section, day, 1) || trialOffers(dates, section, day, 2);
         const std::string prefix = "Day " + std::to_string(day) + " - ";
-        tab.text = tab.offered ? prefix + weekdayName(date) + "  " + tab.dateText
+        tab.text = tab.offered ? prefix + std::string(date.dayName()) + "  " + tab.dateText
                                : prefix + noClassesWording(section);
         if (days == 1 && !tab.offered)
             break;

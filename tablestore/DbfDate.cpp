@@ -69,6 +69,14 @@ int DbfDate::dayOfWeek() const
     return static_cast<int>((day_ + 1) % 7) + 1;
 }
 
+std::string_view DbfDate::dayName() const
+{
+    static constexpr std::string_view kNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                  "Thursday", "Friday", "Saturday"};
+    const int weekday = dayOfWeek();
+    return weekday == 0 ? std::string_view() : kNames[weekday - 1];
+}
+
 std::string DbfDate::dtos() const
 {
     if (isEmpty())

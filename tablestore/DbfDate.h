@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vardel {
 
@@ -24,6 +25,8 @@ public:
     int month() const;
     int day() const;
     int dayOfWeek() const;  // 1 = Sunday .. 7 = Saturday; 0 when empty
+    // The English name of the weekday ("Saturday"); empty when the date is empty.
+    std::string_view dayName() const;
 
     std::string dtos() const;    // "YYYYMMDD", or eight blanks when empty
     std::string toText() const;  // "MM/DD/YYYY", or "  /  /    " when empty

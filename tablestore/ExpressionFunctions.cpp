@@ -347,8 +347,6 @@ void iifFn(Arguments a, const RecordContext& record, Value& out)
 
 // ---- date functions ------------------------------------------------------------------------
 
-constexpr std::string_view kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                          "Thursday", "Friday", "Saturday"};
 constexpr std::string_view kMonthNames[] = {"January",   "February", "March",    "April",
                                             "May",       "June",     "July",     "August",
                                             "September", "October",  "November", "December"};
@@ -382,11 +380,7 @@ void ctodFn(Arguments a, const RecordContext&, Value& out)
 
 void cdowFn(Arguments a, const RecordContext&, Value& out)
 {
-    int day = arg(a, 0).date.dayOfWeek();
-    if (day == 0)
-        out.text.clear();
-    else
-        out.text.assign(kDayNames[day - 1]);
+    out.text.assign(arg(a, 0).date.dayName());
 }
 
 void cmonthFn(Arguments a, const RecordContext&, Value& out)
