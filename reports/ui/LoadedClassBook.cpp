@@ -1,8 +1,8 @@
 #include "LoadedClassBook.h"
 
-#include "Dialogs.h"
 #include "JudgeBookFill.h"
 #include "JudgeBookLayout.h"
+#include "TReportForm.h"
 
 namespace vardel {
 
@@ -15,9 +15,7 @@ void printLoadedClass(Tdmod& dmod, BookKind kind, bool includeCounts)
     options.clubInfo = true;
     Notes notes;
     ReportDocument document = judgeBookDocument(dmod, kind, options, notes);
-    for (const Message& message : notes)
-        showMessage(message);
-    dialogs().previewReport(document);
+    showNotesAndPreview(notes, document);
 }
 
 }  // namespace vardel

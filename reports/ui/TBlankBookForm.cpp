@@ -6,6 +6,7 @@
 #include "JudgeBookLayout.h"
 #include "ProgramSettings.h"
 #include "TJudgeBookForm.h"
+#include "TReportForm.h"
 #include "Tdmod.h"
 #include "WindowPlaceKeeper.h"
 
@@ -78,9 +79,7 @@ void TBlankBookForm::PrintClick()
     Notes notes;
     fillBlankBook(dmod_, kind_);
     ReportDocument document = judgeBookDocument(dmod_, kind_, options, notes);
-    for (const Message& message : notes)
-        showMessage(message);
-    dialogs().previewReport(document);
+    showNotesAndPreview(notes, document);
     BookTables tables = bookTables(dmod_, kind_);
     tables.lines.Close();
     tables.counts.Close();

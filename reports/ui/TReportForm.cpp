@@ -295,10 +295,15 @@ void TReportForm::PrintClick()
         return;
     }
     busyNotice_->hide();
+    showNotesAndPreview(notes, document);
+    afterPreview();
+}
+
+void showNotesAndPreview(const Notes& notes, const ReportDocument& document)
+{
     for (const Message& note : notes)
         showMessage(note);
     dialogs().previewReport(document);
-    afterPreview();
 }
 
 void TReportForm::afterPreview()

@@ -131,6 +131,9 @@ private:
     bool settingChecks_ = false;
 };
 
+// The end of every report's print step: the notes of its lookups in order, then the preview.
+void showNotesAndPreview(const Notes& notes, const ReportDocument& document);
+
 // A label text as it shows on screen: "&&" is one ampersand.
 QString labelText(const std::string& text);
 
