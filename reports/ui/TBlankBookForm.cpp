@@ -1,7 +1,6 @@
 #include "TBlankBookForm.h"
 
 #include "AnsiText.h"
-#include "Dialogs.h"
 #include "JudgeBookFill.h"
 #include "JudgeBookLayout.h"
 #include "ProgramSettings.h"
