@@ -44,7 +44,7 @@ double timeTextToSeconds(const std::string& text)
 {
     std::size_t firstPoint = text.find('.');
     if (firstPoint == std::string::npos)
-        return decimalTextToNumber("." + text);
+        return decimalTextToNumber(text);
     std::size_t secondPoint = text.find('.', firstPoint + 1);
     if (secondPoint == std::string::npos)
         return decimalTextToNumber(text);

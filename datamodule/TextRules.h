@@ -20,8 +20,8 @@ std::string paddedTo(std::string_view text, std::size_t width);
 std::string partOf(std::string_view text, std::size_t first, std::size_t count = std::string::npos);
 
 // A typed run time in seconds. "m.ss.hh": minutes times 60 plus "ss.hh"; "ss.hh": read as a
-// number; no point at all: the digits are read as a fraction ("45" gives 0.45). Numbers are read
-// with the decimal text-to-number rule.
+// number; no point at all: whole seconds ("45" gives 45). Numbers are read with the decimal
+// text-to-number rule.
 double timeTextToSeconds(const std::string& text);
 
 // Every " & " written as " && ", so a label caption shows the ampersand instead of taking it as

@@ -4,6 +4,8 @@
 #include "TTzDbf.h"
 #include "TextRules.h"
 
+#include <vector>
+
 namespace vardel {
 
 namespace {
@@ -22,31 +24,47 @@ bool inClass(TTzDbf& results, const std::string& key)
            key;
 }
 
-void putPlace(TTzDbf& results, const std::string& place)
+void putPlace(TTzDbf& results, uint32_t recNo, const std::string& place)
 {
+    results.Go(recNo);
     results.Edit();
     results.PutFieldText("place", place);
     results.Post();
 }
 
-void blankPlaces(TTzDbf& results, const std::string& key, Section section)
+// The class's rows in placing order, taken before anything is written: a post (and the posting
+// rule it may run) can rewrite the sort fields and so move a row within the order.
+std::vector<uint32_t> rowsInPlacingOrder(TTzDbf& results, const std::string& key)
 {
+    std::vector<uint32_t> rows;
     for (results.First(); !results.Eof(); results.Next()) {
         if (inClass(results, key))
-            putPlace(results, keepsJudgeMark(results, section) ? "J" : "");
+            rows.push_back(results.RecNo());
+    }
+    return rows;
+}
+
+void blankPlaces(TTzDbf& results, const std::vector<uint32_t>& rows, Section section)
+{
+    for (uint32_t recNo : rows) {
+        results.Go(recNo);
+        putPlace(results, recNo, keepsJudgeMark(results, section) ? "J" : "");
     }
 }
 
-void givePlaces(TTzDbf& results, const std::string& key, Section section)
+void givePlaces(TTzDbf& results, const std::vector<uint32_t>& rows, Section section)
 {
     int counter = 0;
-    for (results.First(); !results.Eof() && counter < kPlacesGiven; results.Next()) {
-        if (!inClass(results, key) || results.Deleted() || results.GetFieldString("nq") != "Q")
+    for (uint32_t recNo : rows) {
+        if (counter == kPlacesGiven)
+            break;
+        results.Go(recNo);
+        if (results.Deleted() || results.GetFieldString("nq") != "Q")
             continue;
         if (keepsJudgeMark(results, section))
             continue;
         ++counter;
-        putPlace(results, std::to_string(counter));
+        putPlace(results, recNo, std::to_string(counter));
     }
 }
 
@@ -58,8 +76,9 @@ void calculatePlacings(TTzDbf& results, const std::string& classKey, Section sec
     std::string remembered = results.CurrentTag();
     bool timed = section == Section::Agility || section == Section::Rally;
     results.SetOrderToTag(timed ? "AGSCORE" : "OBSCORE");
-    blankPlaces(results, key, section);
-    givePlaces(results, key, section);
+    const std::vector<uint32_t> rows = rowsInPlacingOrder(results, key);
+    blankPlaces(results, rows, section);
+    givePlaces(results, rows, section);
     results.SetOrderToTag(remembered);
     results.First();
 }

@@ -112,9 +112,10 @@ std::size_t purgeUnscoredRows(TTzDbf& results)
 {
     results.SetFilterTo("");
     FieldScan score(results, "score");
+    FieldScan runtime(results, "runtime");
     std::vector<uint32_t> unscored;
     for (uint32_t recNo = 1; recNo <= score.recordCount(); ++recNo) {
-        if (score.text(recNo).empty())
+        if (score.text(recNo).empty() && runtime.text(recNo).empty())
             unscored.push_back(recNo);
     }
     for (uint32_t recNo : unscored) {

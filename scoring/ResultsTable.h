@@ -22,8 +22,8 @@ std::string expressionLiteral(const std::string& text);
 // The filter that shows only one class: day + trial + db_key== followed by the quoted key.
 std::string classFilterExpression(const std::string& classKey);
 
-// Marks deleted every record (physical order, all classes) whose right-trimmed `score` is empty;
-// packs the table when any was marked. Returns the number marked. Lifts the table's filter.
+// Marks deleted every record (physical order, all classes) whose right-trimmed `score` and
+// `runtime` are both empty, so a typed time is never lost; packs the table when any was marked. Returns the number marked. Lifts the table's filter.
 std::size_t purgeUnscoredRows(TTzDbf& results);
 
 // Creates or refreshes the rows of the class from the open show's entries (deleted entries

@@ -19,6 +19,12 @@ bool isLevelThree(const std::string& dbKey)
     return dbKey.rfind("A3", 0) == 0;
 }
 
+// "N" is the short form of "NQ" in every section.
+bool typedNotQualified(const std::string& upperNq)
+{
+    return upperNq == "NQ" || upperNq == "N";
+}
+
 // The first two ":" of a typed time read as ".".
 std::string withPoints(std::string text)
 {
@@ -54,19 +60,16 @@ bool qualifies(Section section, const std::string& dbKey, double score, const st
     std::string nq = upperCased(rightTrimmed(typedNq));
     switch (section) {
     case Section::Agility: return score >= (isLevelThree(dbKey) ? 196 : 170);
-    case Section::Obedience: return nq != "NQ" && score >= 170;
-    case Section::Rally: return nq != "NQ" && nq != "N" && score >= 70;
-    case Section::FamObed: return nq != "NQ" && score >= 70;
+    case Section::Obedience: return !typedNotQualified(nq) && score >= 170;
+    case Section::Rally:
+    case Section::FamObed: return !typedNotQualified(nq) && score >= 70;
     }
     return false;
 }
 
-std::optional<int> tieCount(const std::string& tie)
+int tieCount(const std::string& tie)
 {
-    std::string marks = rightTrimmed(tie);
-    if (marks.empty())
-        return std::nullopt;
-    return static_cast<int>(std::min(marks.size(), kMostTieMarks));
+    return static_cast<int>(std::min(rightTrimmed(tie).size(), kMostTieMarks));
 }
 
 double agilityTimeKey(double courseTime, double runSeconds)

@@ -19,13 +19,13 @@ double highestScore(Section section);
 std::string scoreTooHighMessage(Section section);
 
 // Whether a score qualifies. Agility: 170, or 196 for level III ("A3..."); the typed Q/NQ is
-// ignored. Obedience: 170 unless "NQ" was typed. Rally: 70 unless "NQ" or "N" was typed.
-// FamObed: 70 unless "NQ" was typed. `typedNq` is compared upper-cased and right-trimmed.
+// ignored. Obedience: 170, FamObed and Rally: 70, unless "NQ" or "N" was typed. `typedNq` is
+// compared upper-cased and right-trimmed.
 bool qualifies(Section section, const std::string& dbKey, double score, const std::string& typedNq);
 
 // `srt_tie` for a `tie` text: the number of its characters (trailing blanks ignored, at most 4);
-// nothing for a blank text, which leaves `srt_tie` as it was.
-std::optional<int> tieCount(const std::string& tie);
+// 0 for a blank text, so clearing the marks clears the run-off.
+int tieCount(const std::string& tie);
 
 // Agility: the course time that applies minus the run time, plus 100 (larger is faster).
 double agilityTimeKey(double courseTime, double runSeconds);

@@ -1,6 +1,6 @@
 #include "StatusWords.h"
 
-#include "TTzDbf.h"
+#include "ScoreLine.h"
 #include "TextRules.h"
 
 #include <array>
@@ -76,18 +76,18 @@ bool isStatusText(const std::string& text)
     return statusOf(text).has_value();
 }
 
-void putStatusRow(TTzDbf& results, Section section, const std::string& word)
+void putStatus(ScoreLine& line, Section section, const std::string& word)
 {
     if (statusInRunTime(section)) {
-        results.PutFieldText("runtime", word);
-        results.PutFieldText("score", "0");
-        results.PutFieldFloat("srt_time", 0);
+        line.runtime = word;
+        line.score = "0";
+        line.srtTime = 0;
     } else {
-        results.PutFieldText("score", word);
+        line.score = word;
     }
-    results.PutFieldFloat("srt_score", 0);
-    results.PutFieldText("nq", "");
-    results.PutFieldText("place", "");
+    line.srtScore = 0;
+    line.nq.clear();
+    line.place.clear();
 }
 
 }  // namespace vardel

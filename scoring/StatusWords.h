@@ -7,7 +7,7 @@
 
 namespace vardel {
 
-class TTzDbf;
+struct ScoreLine;
 
 // The words stored in place of a score (Obedience, FamObed) or a run time (Agility, Rally) for a
 // dog that did not complete its run.
@@ -25,9 +25,8 @@ std::optional<std::string> statusWordOf(Section section, const std::string& type
 // Whether `text` is a status word as stored or typed, for any section.
 bool isStatusText(const std::string& text);
 
-// Writes a status row into the record buffer: the word into `runtime` with `score` "0" (Agility,
-// Rally, also `srt_time` 0) or into `score` (Obedience, FamObed); `srt_score` 0, `nq` and `place`
-// blank. REQUIRES: the results table is in edit or insert state.
-void putStatusRow(TTzDbf& results, Section section, const std::string& word);
+// Makes the line a status row: the word into `runtime` with `score` "0" (Agility, Rally, also
+// `srt_time` 0) or into `score` (Obedience, FamObed); `srt_score` 0, `nq` and `place` blank.
+void putStatus(ScoreLine& line, Section section, const std::string& word);
 
 }  // namespace vardel

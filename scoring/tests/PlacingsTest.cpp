@@ -63,6 +63,27 @@ TEST_P(PlacingsTest, GivesPlacesInScoreOrder)
         EXPECT_EQ(resultField(rec, "place"), c.places[rec - 1]) << "record " << rec;
 }
 
+// A posting rule that rewrites the sort fields on every post moves each row it posts to the end
+// of the order; the placings still follow the order as it stood.
+TEST_F(ScoringFixture, PlacingsFollowTheOrderAsItStoodWhenPostsMoveRows)
+{
+    dmod->openResults(38);
+    TTzDbf& results = dmod->Results;
+    for (const char* score : {"190", "180", "170"})
+        appendRow(results, {{"day", "1"},
+                            {"trial", "1"},
+                            {"db_key", "UA"},
+                            {"reg", std::string("R") + score},
+                            {"nq", "Q"},
+                            {"srt_score", score}});
+    results.BeforePost = [](TTzDbf& t) { t.PutFieldFloat("srt_score", 0); };
+    calculatePlacings(results, "11UA  ", Section::Obedience);
+    results.BeforePost = nullptr;
+    EXPECT_EQ(resultField(1, "place"), "1");
+    EXPECT_EQ(resultField(2, "place"), "2");
+    EXPECT_EQ(resultField(3, "place"), "3");
+}
+
 Dog q(const char* key, double score, double time = 0, const char* tie = "0")
 {
     return Dog{key, "Q", score, time, tie};

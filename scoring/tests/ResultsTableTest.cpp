@@ -125,6 +125,21 @@ TEST_F(ResultsTableTest, LoadPurgesUnscoredRowsOfEveryClassAndReloadRecreatesThe
     EXPECT_EQ(dmod->Results.GetFieldString("score"), "ABSENT");
 }
 
+// A time typed while its score was refused (cleared) keeps the row through the next load.
+TEST_F(ResultsTableTest, RowWithATypedTimeSurvivesThePurge)
+{
+    addEntry("RA01", "2", {{"d1t1r1a", "T"}});
+    ASSERT_TRUE(loadClassRows(*dmod, "11R1A ", Section::Rally));
+    dmod->Results.First();
+    dmod->Results.Edit();
+    dmod->Results.PutFieldText("runtime", "1.02.50");
+    dmod->Results.Post();
+    EXPECT_EQ(purgeUnscoredRows(dmod->Results), 0u);
+    ASSERT_EQ(dmod->Results.RecordCount(), 1u);
+    dmod->Results.Go(1);
+    EXPECT_EQ(dmod->Results.GetFieldString("runtime"), "1.02.50");
+}
+
 TEST_F(ResultsTableTest, ReloadRefreshesScoredRowFromTheEntryWithoutDuplicating)
 {
     uint32_t entry = addEntry("DG01", "2", {{"d1t1a3", "T"}});

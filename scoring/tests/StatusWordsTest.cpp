@@ -1,4 +1,5 @@
 #include "StatusWords.h"
+#include "ScoreLine.h"
 #include "ScoringFixture.h"
 #include "SortFields.h"
 
@@ -91,11 +92,13 @@ TEST_F(StatusRowTest, PostingAStatusRowAgainKeepsItsStatus)
                   {"srt_time", "96.5"}});
     // A posting rule as the score windows install it, built on the helpers.
     r.BeforePost = [](TTzDbf& t) {
-        RunTimeReading reading = readRunTime(Section::Agility, t.GetFieldText("runtime"));
+        ScoreLine line = readScoreLine(t);
+        RunTimeReading reading = readRunTime(Section::Agility, line.runtime);
         if (reading.kind == RunTimeReading::Kind::Status)
-            putStatusRow(t, Section::Agility, reading.stored);
+            putStatus(line, Section::Agility, reading.stored);
         else if (reading.kind == RunTimeReading::Kind::Time)
-            t.PutFieldFloat("srt_time", agilityTimeKey(40, reading.seconds));
+            line.srtTime = agilityTimeKey(40, reading.seconds);
+        writeScoreLine(t, line);
     };
     r.Go(1);
     r.Edit();
@@ -127,8 +130,9 @@ TEST_F(StatusRowTest, ObedienceStatusGoesIntoScore)
                   {"srt_score", "190"},
                   {"srt_time", "5"}});
     r.Go(1);
-    r.Edit();
-    putStatusRow(r, Section::Obedience, *statusWordOf(Section::Obedience, "E"));
+    ScoreLine line = readScoreLine(r);
+    putStatus(line, Section::Obedience, *statusWordOf(Section::Obedience, "E"));
+    writeScoreLine(r, line);
     r.Post();
     EXPECT_EQ(r.GetFieldString("score"), "EXC");
     EXPECT_EQ(r.GetFieldFloat("srt_score"), 0);
@@ -152,8 +156,8 @@ TEST(SortFieldsTest, QualificationThresholdsBySection)
         {Section::Obedience, "UA", 170, "", true},   {Section::Obedience, "S", 169.5, "Q", false},
         {Section::Rally, "R1A", 70, "", true},       {Section::Rally, "R1A", 95, "N", false},
         {Section::Rally, "R1A", 95, "NQ", false},    {Section::Rally, "R3B", 69.5, "", false},
-        {Section::FamObed, "FO", 70, "", true},      {Section::FamObed, "FO", 99, "N", true},
-        {Section::FamObed, "FO", 99, "NQ", false},
+        {Section::FamObed, "FO", 70, "", true},      {Section::FamObed, "FO", 99, "N", false},
+        {Section::Obedience, "UB", 192, "n", false}, {Section::FamObed, "FO", 99, "NQ", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.dbKey) + " " + std::to_string(c.score) + " " + c.typedNq);
@@ -168,7 +172,7 @@ TEST(SortFieldsTest, NumbersTiesLimitsAndTimeKeys)
     EXPECT_DOUBLE_EQ(scoreNumber(".5"), 0.5);
     EXPECT_EQ(tieCount("++"), 2);
     EXPECT_EQ(tieCount("++++ "), 4);
-    EXPECT_FALSE(tieCount("    ").has_value());
+    EXPECT_EQ(tieCount("    "), 0);
     EXPECT_EQ(highestScore(Section::Agility), 200);
     EXPECT_EQ(highestScore(Section::FamObed), 100);
     EXPECT_EQ(scoreTooHighMessage(Section::Obedience),
