@@ -23,7 +23,8 @@ std::string expressionLiteral(const std::string& text);
 std::string classFilterExpression(const std::string& classKey);
 
 // Marks deleted every record (physical order, all classes) whose right-trimmed `score` and
-// `runtime` are both empty, so a typed time is never lost; packs the table when any was marked. Returns the number marked. Lifts the table's filter.
+// `runtime` are both empty, so a typed time is never lost; packs the table when any was marked.
+// Returns the number marked. Lifts the table's filter.
 std::size_t purgeUnscoredRows(TTzDbf& results);
 
 // Creates or refreshes the rows of the class from the open show's entries (deleted entries
