@@ -65,7 +65,8 @@ std::vector<int> reportTrials(Tdmod& dmod, Section section, int day)
     return trials;
 }
 
-std::vector<ClassChoice> reportClasses(Tdmod& dmod, Section section, int day, int trial)
+std::vector<ClassChoice> reportClasses(Tdmod& dmod, Section section, int day, int trial,
+                                       ClassListStyle style)
 {
     dmod.openRunOrder(dmod.currentShowNumber);
     TTzDbf& runOrder = dmod.RunOrder;
@@ -93,10 +94,11 @@ std::vector<ClassChoice> reportClasses(Tdmod& dmod, Section section, int day, in
     for (const Row& row : rows) {
         std::string text = highestRing >= 2 ? "Ring " + row.ring + "    " : std::string();
         text += row.name;
-        if (!row.division.empty())
-            text += " - " + row.division;
+        if (style.divisionSeparator && !row.division.empty())
+            text += style.divisionSeparator + row.division;
         const std::string key = dayTrial + row.dbKey;
-        if (section == Section::Rally && row.dbKey.starts_with("R3")) {
+        if (style.rallyThreeByDivision && section == Section::Rally &&
+            row.dbKey.starts_with("R3")) {
             for (const char* division : {"1", "2", "3"})
                 choices.push_back({text + " Div " + division, key + division});
         } else {

@@ -31,8 +31,18 @@ struct ClassChoice {
     std::string key;   // class key: day + trial + db_key ("12A1A1"); Rally 3 adds the division
 };
 
+// How a class reads in a list: "Ring n" and four blanks first when the show uses two rings, the
+// class name, then the division after `divisionSeparator` (none when it is null or the division
+// is blank). The report windows list Rally 3 once per division; the score windows place it as
+// one class.
+struct ClassListStyle {
+    const char* divisionSeparator = " - ";
+    bool rallyThreeByDivision = true;
+};
+
 // The classes of the day and trial in the running order's RUNKEY order, deleted rows skipped.
 // Opens the show's running order; leaves it in order RUNKEY.
-std::vector<ClassChoice> reportClasses(Tdmod& dmod, Section section, int day, int trial);
+std::vector<ClassChoice> reportClasses(Tdmod& dmod, Section section, int day, int trial,
+                                       ClassListStyle style = {});
 
 }  // namespace vardel

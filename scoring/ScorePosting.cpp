@@ -146,8 +146,9 @@ PostingOutcome postScoreOnly(ScoreLine& line, Section section)
     return {};
 }
 
-// Digits with at most one point, after blanks and one leading "+".
-bool isPlainNumber(const std::string& text)
+}  // namespace
+
+bool isTypedNumber(const std::string& text)
 {
     std::string number = trimmed(text);
     if (number.starts_with('+'))
@@ -164,6 +165,8 @@ bool isPlainNumber(const std::string& text)
     }
     return digits > 0 && points <= 1;
 }
+
+namespace {
 
 // Seconds (56.23), or minutes, seconds and hundredths (1.56.23); ":" may stand for ".".
 bool isTimeText(const std::string& text)
@@ -214,7 +217,7 @@ std::string typedTextRefusal(Section section, const std::string& field, const st
     if (field == "score") {
         if (!statusInRunTime(section) && statusWordOf(section, text))
             return {};
-        if (!isPlainNumber(text))
+        if (!isTypedNumber(text))
             return "Input error - Score must be a number - Try again";
         return {};
     }

@@ -43,6 +43,9 @@ PostingOutcome postScoreLine(ScoreLine& line, const PostingClass& postingClass,
 // height division 1.
 bool extraTimeDog(const ScoreLine& line, const std::string& dbKey);
 
+// Digits with at most one point, after blanks and one leading "+".
+bool isTypedNumber(const std::string& text);
+
 // The refusal of a text typed into a column ("score" or "runtime"): letters, a negative number or
 // a malformed time. Empty when the text may be written. Status abbreviations are accepted where
 // the section keeps its status words ("runtime" in Agility and Rally, "score" otherwise); "N" and

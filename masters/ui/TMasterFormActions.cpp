@@ -7,6 +7,7 @@
 #include "PackQuestion.h"
 #include "TableError.h"
 #include "Tdmod.h"
+#include "WaitCursor.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,19 +17,6 @@
 #include <QStatusTipEvent>
 
 namespace vardel {
-
-namespace {
-
-// The hourglass for the length of a command.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-}  // namespace
 
 void TMasterForm::AddButtonClick()
 {

@@ -28,6 +28,11 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent), model_(new TableModel(null
     connect(model_, &QAbstractItemModel::rowsInserted, this, &DbGrid::followTable);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DbGrid::onCurrentRowChanged);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    column_ = current.column();
+            });
 }
 
 void DbGrid::bind(DataSource* source)
@@ -94,7 +99,8 @@ void DbGrid::followTable()
     if (row < 0 || currentIndex().row() == row)
         return;
     following_ = true;
-    setCurrentIndex(model_->index(row, std::max(currentIndex().column(), 0)));
+    const int column = currentIndex().isValid() ? currentIndex().column() : column_;
+    setCurrentIndex(model_->index(row, std::min(column, model_->columnCount() - 1)));
     following_ = false;
 }
 

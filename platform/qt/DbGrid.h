@@ -37,6 +37,7 @@ private:
     TableModel* model_;
     QMetaObject::Connection recordConnection_;
     bool following_ = false;
+    int column_ = 0;  // the column of the current cell, kept while the rows are taken again
 };
 
 }  // namespace vardel

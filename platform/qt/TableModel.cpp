@@ -387,7 +387,8 @@ bool TableModel::writeCell(int row, const FieldInfo& field, const QVariant& valu
             table.PutFieldBool(field.name, value.toInt() == Qt::Checked);
         else
             table.PutFieldText(field.name, fromQString(value.toString()));
-        table.Post();
+        if (postsEachEdit_)
+            table.Post();
     } catch (const EDataSetError&) {
         table.Cancel();
         return false;

@@ -34,6 +34,9 @@ public:
     static std::vector<TableColumn> defaultColumns(const FieldSchema& fields);
 
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // On (the default), editing a cell of a stored record posts it at once. Off, the edit stays
+    // in the record buffer until the window posts it or the table moves.
+    void setPostsEachEdit(bool posts) { postsEachEdit_ = posts; }
     bool readOnly() const { return readOnly_; }
     // While the table inserts, one more row at the end shows the new record; editing its cells
     // writes the record buffer without posting (Post or a move does). Off by default.
@@ -100,6 +103,7 @@ private:
     DataSetState lastState_ = DataSetState::Inactive;
     bool readOnly_ = false;
     bool insertRowShown_ = false;
+    bool postsEachEdit_ = true;
     bool walking_ = false;
     bool reloadQueued_ = false;
 };

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "ProgramSettings.h"
 #include "Tdmod.h"
+#include "WaitCursor.h"
 #include "WindowPlaceKeeper.h"
 
 #include <QApplication>
@@ -23,15 +24,6 @@ namespace {
 const char* const kSelectAll = "Select All";
 const char* const kDeselectAll = "De-Select All";
 const char* const kNothingSelected = "No Classes have been selected";
-
-// The hourglass for as long as the work runs, also when it throws.
-class Hourglass {
-public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 }  // namespace
 
@@ -285,7 +277,7 @@ void TReportForm::PrintClick()
     Notes notes;
     ReportDocument document;
     try {
-        Hourglass hourglass;
+        WaitCursor hourglass;
         busyNotice_->setVisible(!setup_.busyNotice.empty());
         busyNotice_->repaint();
         document = buildReport(selection(), notes);
