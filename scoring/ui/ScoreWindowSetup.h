@@ -23,6 +23,9 @@ struct ScoreWindowSetup {
     std::vector<TableColumn> columns;
     std::string firstTypedField;  // where Enter returns on the next row
     std::string timeField;        // "runtime" when the run time is typed; empty: none
+    // Leaving the run time posts the line when the time begins with one of these letters: a
+    // status (or, in agility, no time) needs no score.
+    std::string timeEndsLine;
     std::vector<std::string> helpBeforeLoad;
     std::vector<std::string> helpAfterLoad;
     // The notice shown when the window opens; empty caption: none.

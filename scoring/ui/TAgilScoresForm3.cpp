@@ -41,6 +41,7 @@ ScoreWindowSetup agilitySetup()
                      {"place", "Place"}};
     setup.firstTypedField = "runtime";
     setup.timeField = "runtime";
+    setup.timeEndsLine = "ADEN";
     setup.helpBeforeLoad = {
         "Results are entered by the Selected Class in Running Order by Armband #.",
         " ",

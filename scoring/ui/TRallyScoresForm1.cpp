@@ -29,6 +29,7 @@ ScoreWindowSetup rallySetup()
                      {"place", "Place"}};
     setup.firstTypedField = "runtime";
     setup.timeField = "runtime";
+    setup.timeEndsLine = "ADE";
     setup.helpBeforeLoad = {
         "Results are entered by the Selected Class in Running Order by Armband #.", " ",
         "First Select the Day and then the Trial #,   Now Select the Class from the drop-down "

@@ -448,7 +448,13 @@ void TScoresForm::applyRule(TTzDbf& results)
     std::optional<bool> deducted;
     if (!typedTimeOrScore_)
         deducted = true;
+    // The "NQ" a refused (cleared) score left behind is the rule's, not the judge's: a score typed
+    // into the empty row is judged afresh unless Q/NQ is typed with it.
+    if (typedTimeOrScore_ && scoreWasEmpty_ && !typedNq_)
+        line.nq.clear();
     typedTimeOrScore_ = false;
+    scoreWasEmpty_ = false;
+    typedNq_ = false;
     PostingOutcome outcome = postScoreLine(line, postingClass, deducted);
     if (outcome.needsOverTimeAnswer) {
         const char answer = dialogs().messageDialog("", '?', kOverTimeQuestion, "&Yes &No");
@@ -473,6 +479,12 @@ bool TScoresForm::checkTyped(const std::string& field, const QString& text)
         return false;
     if (field == "runtime" || field == "score")
         typedTimeOrScore_ = true;
+    if (field == "score") {
+        const std::string before = trimmed(dmod_.Results.GetFieldString("score"));
+        scoreWasEmpty_ = before.empty() || before == "0";
+    }
+    if (field == "nq")
+        typedNq_ = true;
     return true;
 }
 
@@ -482,9 +494,11 @@ void TScoresForm::onFieldLeft(const std::string& field)
     if (!loaded_ || !results.Active() || results.State() == DataSetState::Browse)
         return;
     if (field == setup_.timeField) {
-        // A status or no time needs no score: the line is done. A time waits for its score.
+        // A status needs no score: the line is done. A time waits for its score.
         const std::string time = upperCased(trimmed(results.GetFieldString(field)));
-        if (time.empty() || std::string("ADEN").find(time.front()) == std::string::npos)
+        if (!time.empty() && time.front() == 'N')
+            results.PutFieldText(field, "NT");
+        if (time.empty() || setup_.timeEndsLine.find(time.front()) == std::string::npos)
             return;
     }
     results.Post();

@@ -159,6 +159,8 @@ private:
     bool loaded_ = false;
     bool ruleInstalled_ = false;
     bool typedTimeOrScore_ = false;
+    bool scoreWasEmpty_ = false;
+    bool typedNq_ = false;
     bool checking_ = false;
     bool noticeShown_ = false;
     bool hiddenDeletedBefore_ = false;

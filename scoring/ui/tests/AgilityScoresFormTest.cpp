@@ -24,7 +24,9 @@ protected:
         addClass("Agility", "Agility I-B", "Div 2", "A1B2");
         addClass("Agility", "Agility III", "Div 2", "A32");
         dmod->openCourseTimes(38);
-        appendRow(dmod->SCT, {{"show_num", "38"}, {"day", "1"}, {"t1a12", "40"}, {"t1a22", "45"}, {"t1a32", "50"}});
+        appendRow(
+            dmod->SCT,
+            {{"show_num", "38"}, {"day", "1"}, {"t1a12", "40"}, {"t1a22", "45"}, {"t1a32", "50"}});
         addDog("101", "2", {{"d1t1a1b", "T"}});
         addDog("102", "2", {{"d1t1a1b", "T"}});
         addDog("103", "2", {{"d1t1a1b", "T"}, {"veteran", "T"}});

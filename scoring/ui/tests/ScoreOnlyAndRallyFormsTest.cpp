@@ -1,0 +1,150 @@
+#include "AccessibleNames.h"
+#include "DayTrialTabs.h"
+#include "ScoreWindowFixture.h"
+#include "TObedScoresForm1.h"
+#include "TRallyScoresForm1.h"
+#include "WindowChecks.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace vardel {
+namespace {
+
+class ScoreOnlyAndRallyFormsTest : public testing::ScoreWindowFixture {};
+
+// An obedience class: status words, "NQ" and "N" typed, Enter back to the score of the next row,
+// a score above 200 refused and cleared, and placings over the qualified dogs.
+TEST_F(ScoreOnlyAndRallyFormsTest, ObedienceClassTypedThroughTheGrid)
+{
+    addClass("Obedience", "Utility A", "", "UA");
+    for (const char* armband : {"401", "402", "403", "404"})
+        addDog(armband, "2", {{"d1t1ua", "T"}});
+    open<TObedScoresForm1>(0);
+    EXPECT_EQ(form->classBox()->itemText(0), QStringLiteral("Utility A"));
+    EXPECT_EQ(messages().empty(), true);  // no notice
+    ASSERT_TRUE(form->classLoaded());
+    EXPECT_EQ(currentField(), "score");
+
+    type(QStringLiteral("abs"));
+    enter();
+    enter();
+    EXPECT_EQ(currentField(), "score");
+    EXPECT_EQ(form->grid()->currentIndex().row(), 1);
+    type(QStringLiteral("192"));
+    type(QStringLiteral("n"));
+    enter();
+    type(QStringLiteral("198.5"));
+    enter();
+    enter();
+    type(QStringLiteral("201"));
+    EXPECT_EQ(scripted.lastText(), "Input error - Score must be 200 or less - Try again");
+
+    EXPECT_EQ(stored("401", "score"), "ABSENT");
+    EXPECT_EQ(stored("401", "nq"), "");
+    EXPECT_EQ(stored("402", "nq"), "NQ");
+    EXPECT_EQ(stored("403", "nq"), "Q");
+    EXPECT_EQ(stored("404", "score"), "");
+    EXPECT_EQ(stored("404", "nq"), "NQ");
+
+    form->CalculatePlacingsClick();
+    EXPECT_EQ(stored("403", "place"), "1");
+    EXPECT_EQ(stored("402", "place"), "");
+    EXPECT_EQ(stored("404", "place"), "");
+
+    // The refused row has neither score nor time: the next load makes it anew from the entry.
+    form->LoadEntriesClick();
+    EXPECT_EQ(stored("404", "score"), "");
+    EXPECT_EQ(stored("404", "nq"), "");
+    EXPECT_EQ(unnamedControls(*form).join(", ").toStdString(), "");
+}
+
+TEST_F(ScoreOnlyAndRallyFormsTest, RallyTimesTiesAndNoTime)
+{
+    addClass("Rally", "Rally 1-A", "", "R1A");
+    for (const char* armband : {"501", "502", "503"})
+        addDog(armband, "2", {{"d1t1r1a", "T"}});
+    open<TRallyScoresForm1>(0);
+    EXPECT_EQ(messages().at(0).substr(0, 32), "Based on the Jan 1, 2010 Rules -");
+    EXPECT_EQ(currentField(), "runtime");
+
+    type(QStringLiteral("1.45.10"));
+    type(QStringLiteral("95"));
+    enter();
+    enter();
+    type(QStringLiteral("1.40.00"));
+    type(QStringLiteral("95"));
+    enter();
+    enter();
+    type(QStringLiteral("n"));  // no time: written as NT, the score follows
+    EXPECT_EQ(dmod->Results.GetFieldString("runtime"), "NT");
+    type(QStringLiteral("95"));
+
+    EXPECT_EQ(stored("501", "srt_time"), "1894.90");
+    EXPECT_EQ(stored("502", "srt_time"), "1900.00");
+    EXPECT_EQ(stored("503", "srt_time"), "0.00");
+    EXPECT_EQ(stored("503", "nq"), "Q");
+    form->CalculatePlacingsClick();
+    EXPECT_EQ(stored("502", "place"), "1");
+    EXPECT_EQ(stored("501", "place"), "2");
+    EXPECT_EQ(stored("503", "place"), "3");
+}
+
+// Rally 3 is placed as one class and printed per height division with dogs.
+TEST_F(ScoreOnlyAndRallyFormsTest, RallyThreePrintsOneBookPerDivisionWithDogs)
+{
+    addClass("Rally", "Rally 3-A", "", "R3A");
+    addDog("601", "1", {{"d1t1r3a", "T"}});
+    addDog("602", "3", {{"d1t1r3a", "T"}});
+    open<TRallyScoresForm1>(0);
+    EXPECT_EQ(form->classBox()->count(), 1);
+    EXPECT_EQ(form->grid()->model()->rowCount(), 2);
+    form->PrintClick();
+    EXPECT_EQ(scripted.calls().at(1).caption, "Rally 3 Results");
+    ASSERT_EQ(scripted.previewedDocuments().size(), 2u);
+    EXPECT_TRUE(form->classLoaded());
+    EXPECT_FALSE(form->grid()->isHidden());
+}
+
+TEST_F(ScoreOnlyAndRallyFormsTest, FamilyObedienceOutOfAHundred)
+{
+    addClass("FamObed", "Family Obedience", "", "FO");
+    addDog("701", "2", {{"d1t1fo", "T"}});
+    open<TFamObedScoresForm1>(0);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Input/Update Family Obedience Scores"));
+    EXPECT_EQ(form->action("HighInTrial"), nullptr);
+    EXPECT_TRUE(form->helpLines().isEmpty() == false);
+    type(QStringLiteral("101"));
+    EXPECT_EQ(scripted.lastText(), "Input error - Score must be 100 or less - Try again");
+    form->grid()->setCurrentIndex(form->grid()->model()->index(0, form->grid()->columnOf("score")));
+    type(QStringLiteral("7o"));
+    EXPECT_EQ(scripted.lastText(), "Input error - Score must be a number - Try again");
+    form->grid()->setCurrentIndex(form->grid()->model()->index(0, form->grid()->columnOf("score")));
+    type(QStringLiteral("70"));
+    EXPECT_EQ(stored("701", "nq"), "Q");
+}
+
+// A day without the section's classes, and a trial without running order rows.
+TEST_F(ScoreOnlyAndRallyFormsTest, EmptyDaysAndClassesWithoutEntries)
+{
+    dmod->ShowDates.Go(1);
+    dmod->ShowDates.Edit();
+    dmod->ShowDates.PutFieldInteger("num_days", 2);
+    dmod->ShowDates.Post();
+    addClass("FamObed", "Family Obedience", "", "FO");
+    open<TFamObedScoresForm1>(0);
+    EXPECT_EQ(form->tabs()->dayTabs()->tabText(1),
+              QStringLiteral("Day 2 - No Family Obed Classes"));
+    EXPECT_EQ(scripted.lastText(), "No Entries for this class");
+    EXPECT_FALSE(form->classLoaded());
+    EXPECT_FALSE(form->button("LoadButton")->isEnabled());
+    form->tabs()->chooseDay(1);
+    EXPECT_EQ(form->classBox()->count(), 0);
+}
+
+}  // namespace
+}  // namespace vardel
