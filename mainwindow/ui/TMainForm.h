@@ -1,8 +1,11 @@
 #pragma once
 
+#include "MainGuards.h"
+
 #include <QMainWindow>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -71,6 +74,11 @@ public:
     void BlankObedience1Click();
     void BlankRally1Click();
     void BlankFamilyObedience1Click();
+    // The score input commands (TMainFormScoring.cpp).
+    void InputAgilityScoresTimes1Click();
+    void InputObedienceScores1Click();
+    void InputRallyScores1Click();
+    void InputFamilyObedScores1Click();
     // The entry buttons, Index, View and Tasks commands of the entry panel (TMainFormEntries.cpp).
     void AddButtonClick();
     void EditButtonClick();
@@ -122,7 +130,10 @@ private:
     // the entry table back in its order and on its record.
     void runInArmbandOrder(const std::function<void()>& window);
     void runModal(QDialog& window);
+    // Shows the first guard that fails; true when the command may go on.
+    static bool passes(std::initializer_list<std::function<GuardResult()>> guards);
     void judgeBookCommand(BookKind kind);
+    void scoreWindowCommand(OfferedSection section);
     void blankBookCommand(BookKind kind);
     void connectEntryButtons();
     void flipEntryButtons();

@@ -28,8 +28,9 @@ OfferedSection offeredSectionOf(BookKind kind)
     return OfferedSection::Agility;
 }
 
-// Shows the first guard that fails; true when the command may go on.
-bool passes(std::initializer_list<std::function<GuardResult()>> guards)
+}  // namespace
+
+bool TMainForm::passes(std::initializer_list<std::function<GuardResult()>> guards)
 {
     if (GuardResult refusal = firstFailing(guards)) {
         dialogs().messageDialog(refusal->caption, refusal->kind, refusal->text, "");
@@ -37,8 +38,6 @@ bool passes(std::initializer_list<std::function<GuardResult()>> guards)
     }
     return true;
 }
-
-}  // namespace
 
 void TMainForm::runModal(QDialog& window)
 {

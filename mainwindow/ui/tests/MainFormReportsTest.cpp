@@ -179,6 +179,45 @@ INSTANTIATE_TEST_SUITE_P(
                   "Print a Blank Family Obedience Judge's Book"}),
     testing::CaseName());
 
+INSTANTIATE_TEST_SUITE_P(
+    ScoreWindows, MainFormReportsGuardTest,
+    ::testing::Values(GuardCase{"Agility",
+                                &TMainForm::InputAgilityScoresTimes1Click,
+                                Change::None,
+                                {},
+                                "Input/Update Agility Scores"},
+                      GuardCase{"AgilityNotOffered",
+                                &TMainForm::InputAgilityScoresTimes1Click,
+                                Change::NoAgilityNorClub,
+                                {"There are NO Agility Classes for this Show"},
+                                ""},
+                      GuardCase{"AgilityWithoutArmband",
+                                &TMainForm::InputAgilityScoresTimes1Click,
+                                Change::NoArmband,
+                                {kNoArmband},
+                                ""},
+                      GuardCase{"ObedienceClassNotPlaced",
+                                &TMainForm::InputObedienceScores1Click,
+                                Change::NotPlaced,
+                                {kNotPlaced},
+                                ""},
+                      GuardCase{"Rally",
+                                &TMainForm::InputRallyScores1Click,
+                                Change::None,
+                                {},
+                                "Input/Update Rally Scores"},
+                      GuardCase{"FamilyObedienceNotOffered",
+                                &TMainForm::InputFamilyObedScores1Click,
+                                Change::NoFamObed,
+                                {"There are NO Family Obedience Classes for this Show"},
+                                ""},
+                      GuardCase{"FamilyObedience",
+                                &TMainForm::InputFamilyObedScores1Click,
+                                Change::None,
+                                {},
+                                "Input/Update Family Obedience Scores"}),
+    testing::CaseName());
+
 TEST_F(MainFormReportsTest, BooksRunInArmbandOrderThenTheEntryOrderAndRecordComeBack)
 {
     form->selectOrder("DogsName1Click");
