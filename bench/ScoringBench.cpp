@@ -1,10 +1,13 @@
 // Speed of the scoring core on a 1,000-entry show: loading a 300-dog agility class (first load
-// and reload), its placings, and the catalog of the largest section. Run the release build:
+// and reload), its placings, one typed line posted through the posting rule with the placings
+// calculated again (the show-day step, against its 50 ms budget), and the catalog of the largest
+// section. Run the release build:
 // build/release/bench/scoring_bench
 
 #include "BenchShow.h"
 #include "Placings.h"
 #include "ResultsTable.h"
+#include "ScorePosting.h"
 #include "Tdmod.h"
 #include "WorkTableBuilds.h"
 
@@ -79,6 +82,23 @@ int main()
             timed([&] { vardel::loadClassRows(dmod, "11A1B2", vardel::Section::Agility); });
         double placings = timed(
             [&] { vardel::calculatePlacings(dmod.Results, "11A1B2", vardel::Section::Agility); });
+        // One line as the score window posts it: the rule runs as the table's before-post handler.
+        dmod.Results.BeforePost = [](vardel::TTzDbf& results) {
+            vardel::ScoreLine line = vardel::readScoreLine(results);
+            vardel::postScoreLine(line, {vardel::Section::Agility, "A1B2", 40}, true);
+            vardel::writeScoreLine(results, line);
+        };
+        dmod.Results.SetOrderToTag("DBKEY");
+        dmod.Results.First();
+        dmod.Results.Skip(kClassDogs / 2);
+        double postLine = timed([&] {
+            dmod.Results.Edit();
+            dmod.Results.PutFieldText("runtime", "38.25");
+            dmod.Results.PutFieldText("score", "195");
+            dmod.Results.Post();
+            vardel::calculatePlacings(dmod.Results, "11A1B2", vardel::Section::Agility);
+        });
+        dmod.Results.BeforePost = nullptr;
         vardel::Notes notes;
         double catalog = timed([&] { vardel::buildCatalog(dmod, 38, "1", "1", "Agility", notes); });
 
@@ -86,6 +106,9 @@ int main()
         std::printf("load class rows, first load (creates rows):  %.4f s\n", firstLoad);
         std::printf("load class rows, reload (refreshes rows):    %.4f s\n", reload);
         std::printf("calculate placings:                          %.4f s\n", placings);
+        std::printf(
+            "post one line + placings:                    %.4f s  (%.2f of the 50 ms budget)\n",
+            postLine, postLine / 0.050);
         std::printf("build catalog, agility day 1 trial 1 (%u rows): %.4f s\n",
                     dmod.Catalog.RecordCount(), catalog);
     }
