@@ -91,12 +91,15 @@ TAgilScoresForm3::TAgilScoresForm3(Tdmod& dmod, QWidget* parent)
     levelThree_->setObjectName(QStringLiteral("LevelThreeLabel"));
     levelThree_->hide();
     captionsLayout()->insertWidget(0, levelThree_);
+    addCourseTimeControls();
     dmod.openCourseTimes(dmod.currentShowNumber);
 }
 
-void TAgilScoresForm3::addSectionControls(QMenu& view, QMenu& report, QMenu& tasks,
-                                          QBoxLayout& buttons)
+void TAgilScoresForm3::addCourseTimeControls()
 {
+    QMenu& view = *viewMenu();
+    QMenu& report = *reportMenu();
+    QMenu& tasks = *tasksMenu();
     auto* sct = new QAction(QStringLiteral("SCT Info"), this);
     sct->setObjectName(QStringLiteral("SCTInfo"));
     view.insertAction(view.actions().value(0), sct);
@@ -112,7 +115,7 @@ void TAgilScoresForm3::addSectionControls(QMenu& view, QMenu& report, QMenu& tas
     auto* button = new QPushButton(QStringLiteral("SCT &Info"), this);
     button->setObjectName(QStringLiteral("SCTButton"));
     connect(button, &QPushButton::clicked, this, &TAgilScoresForm3::SCTInfoClick);
-    buttons.addWidget(button);
+    addButton(button);
 }
 
 bool TAgilScoresForm3::prepareLoad(const ClassKey& key)

@@ -22,11 +22,11 @@ protected:
     bool prepareLoad(const ClassKey& key) override;
     void afterLoad(const ClassKey& key) override;
     PostingClass postingClass(const ClassKey& key) const override;
-    void addSectionControls(QMenu& view, QMenu& report, QMenu& tasks, QBoxLayout& buttons) override;
     void showClassCaptions(const ClassKey* key) override;
     void done(int result) override;
 
 private:
+    void addCourseTimeControls();
     void askAdjustedTime(uint32_t recNo);
 
     double courseTime_ = 0;

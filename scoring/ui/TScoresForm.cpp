@@ -195,8 +195,10 @@ void TScoresForm::buildMenus(QBoxLayout& layout, QBoxLayout& buttons)
         classActions_.push_back(item);
     }
 
-    QMenu* view = menus->addMenu(QStringLiteral("&View"));
+    // Family obedience has no High In Trial and so no View menu.
+    QMenu* view = nullptr;
     if (!setup_.hitCaption.empty()) {
+        view = menus->addMenu(QStringLiteral("&View"));
         QAction* hit = menuItem(*view, setup_.hitCaption, "HighInTrial");
         hit->setEnabled(false);
         connect(hit, &QAction::triggered, this, &TScoresForm::HighInTrialClick);
@@ -235,11 +237,12 @@ void TScoresForm::buildMenus(QBoxLayout& layout, QBoxLayout& buttons)
     for (QPushButton* button : {find, printButton, close, calculateButton})
         buttons.addWidget(button);
     classControls_.insert(classControls_.end(), {find, printButton, calculateButton});
-    addSectionControls(*view, *report, *tasks, buttons);
     buttons.addWidget(ribbonButton);
     buttons.addStretch(1);
-    if (view->isEmpty())
-        menus->removeAction(view->menuAction());
+    viewMenu_ = view;
+    reportMenu_ = report;
+    tasksMenu_ = tasks;
+    buttonRow_ = &buttons;
 }
 
 QWidget* TScoresForm::buildCalculatorPanel()
@@ -710,7 +713,10 @@ PostingClass TScoresForm::postingClass(const ClassKey& key) const
     return {setup_.section, key.dbKey, 0};
 }
 
-void TScoresForm::addSectionControls(QMenu&, QMenu&, QMenu&, QBoxLayout&) {}
+void TScoresForm::addButton(QPushButton* button)
+{
+    buttonRow_->insertWidget(buttonRow_->indexOf(this->button("RibbonButton")), button);
+}
 
 void TScoresForm::showClassCaptions(const ClassKey*) {}
 

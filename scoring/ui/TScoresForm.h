@@ -97,8 +97,6 @@ protected:
     // Prints the loaded class's judge's book from the rows shown (the class filter in force); the
     // class is loaded again afterwards.
     virtual void printClass(const ClassKey& key);
-    // The section's own menu items and buttons (View, Report, Tasks, the button row).
-    virtual void addSectionControls(QMenu& view, QMenu& report, QMenu& tasks, QBoxLayout& buttons);
     // Shows or hides the section's own captions for the class (or none).
     virtual void showClassCaptions(const ClassKey* key);
 
@@ -110,6 +108,13 @@ protected:
     // The required-class guard of print, labels and the judge's summary; shows its message.
     bool requireLoadedClass();
     QBoxLayout* captionsLayout() const { return captions_; }
+    // Where a derived window adds its own menu items and buttons (from its constructor); no View
+    // menu without a High In Trial item.
+    QMenu* viewMenu() const { return viewMenu_; }
+    QMenu* reportMenu() const { return reportMenu_; }
+    QMenu* tasksMenu() const { return tasksMenu_; }
+    // Adds a button before "Ribbon Labels".
+    void addButton(QPushButton* button);
     void setHelp(const std::vector<std::string>& lines);
 
     void showEvent(QShowEvent* event) override;
@@ -151,6 +156,10 @@ private:
     QRadioButton* countsYes_ = nullptr;
     QGroupBox* calculatorPanel_ = nullptr;
     QBoxLayout* captions_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* reportMenu_ = nullptr;
+    QMenu* tasksMenu_ = nullptr;
+    QBoxLayout* buttonRow_ = nullptr;
     std::vector<std::string> classKeys_;
     std::vector<QWidget*> classControls_;  // enabled only while a class is loaded
     std::vector<QAction*> classActions_;

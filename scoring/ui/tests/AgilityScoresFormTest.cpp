@@ -144,6 +144,31 @@ TEST_F(AgilityScoresFormTest, HandicappedHandlerIsAskedForTheAdjustedTimeOnce)
     EXPECT_EQ(stored("201", "sct_act"), "52.00");
 }
 
+// A course time changed in the course time window: the class comes back loaded, and the verify
+// task puts the new time on every scored row.
+TEST_F(AgilityScoresFormTest, CourseTimeWindowAndVerifyKeepTheClassLoaded)
+{
+    open<TAgilScoresForm3>(0);
+    type(QStringLiteral("35.5"));
+    type(QStringLiteral("190"));
+    dynamic_cast<TAgilScoresForm3&>(*form).SCTInfoClick();
+    EXPECT_EQ(childWindows, QStringList{QStringLiteral("TSCTForm3")});
+    ASSERT_TRUE(form->classLoaded());
+    EXPECT_FALSE(form->grid()->isHidden());
+
+    dmod->SCT.SetOrderToTag("DBKEY");
+    ASSERT_TRUE(dmod->SCT.Find("1"));
+    dmod->SCT.Edit();
+    dmod->SCT.PutFieldText("t1a12", "37");
+    dmod->SCT.Post();
+    dynamic_cast<TAgilScoresForm3&>(*form).VerifyClick();
+    EXPECT_EQ(scripted.lastText(), "All Done!");
+    EXPECT_EQ(stored("101", "sct_act"), "37.00");
+    EXPECT_EQ(stored("101", "srt_time"), "101.50");
+    EXPECT_TRUE(form->classLoaded());
+    EXPECT_EQ(form->grid()->model()->rowCount(), 3);
+}
+
 TEST_F(AgilityScoresFormTest, LevelThreeLabelFindAndWindowChecks)
 {
     addDog("301", "2", {{"d1t1a3", "T"}});
@@ -164,6 +189,9 @@ TEST_F(AgilityScoresFormTest, LevelThreeLabelFindAndWindowChecks)
     EXPECT_TRUE(testing::centredWhollyOnScreen(*form));
     EXPECT_EQ(unnamedControls(*form).join(", ").toStdString(), "");
     EXPECT_FALSE(form->action("RibbonLabels")->isEnabled());
+    EXPECT_FALSE(form->action("JudgesSummary")->isEnabled());
+    EXPECT_TRUE(form->action("VerifySCT")->isEnabled());
+    EXPECT_TRUE(form->button("SCTButton")->isVisibleTo(form.get()));
     form->close();
     EXPECT_FALSE(dmod->Results.Active());
     EXPECT_FALSE(dmod->SCT.Active());
