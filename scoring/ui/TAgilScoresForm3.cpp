@@ -112,7 +112,7 @@ void TAgilScoresForm3::addCourseTimeControls()
     QAction* verify = tasks.addAction(QStringLiteral("Verify SCT For All Inputted Scores"));
     verify->setObjectName(QStringLiteral("VerifySCT"));
     connect(verify, &QAction::triggered, this, &TAgilScoresForm3::VerifyClick);
-    auto* button = new QPushButton(QStringLiteral("SCT &Info"), this);
+    auto* button = new QPushButton(QStringLiteral("SCT Info"), this);
     button->setObjectName(QStringLiteral("SCTButton"));
     connect(button, &QPushButton::clicked, this, &TAgilScoresForm3::SCTInfoClick);
     addButton(button);

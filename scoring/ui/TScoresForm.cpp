@@ -90,7 +90,7 @@ void TScoresForm::buildControls()
     connect(tabs_, &DayTrialTabs::chosen, this, &TScoresForm::TrialChosen);
 
     auto* classRow = new QHBoxLayout;
-    auto* classCaption = new QLabel(QStringLiteral("&Class:"), this);
+    auto* classCaption = new QLabel(QStringLiteral("Class:"), this);
     classBox_ = new QComboBox(this);
     classBox_->setObjectName(QStringLiteral("ClassBox"));
     classBox_->setMinimumContentsLength(36);
@@ -220,11 +220,11 @@ void TScoresForm::buildMenus(QBoxLayout& layout, QBoxLayout& buttons)
     connect(remove, &QAction::triggered, this, &TScoresForm::DeleteHighlightedClick);
     classActions_.push_back(remove);
 
-    QMenu* toolsMenu = menus->addMenu(QStringLiteral("T&ools"));
+    QMenu* toolsMenu = menus->addMenu(QStringLiteral("Tool&s"));
     connect(menuItem(*toolsMenu, "Calculator", "Calculator1"), &QAction::triggered, this,
             &TScoresForm::CalculatorClick);
 
-    QPushButton* find = makeButton("&Find Armband #", "FindButton", this);
+    QPushButton* find = makeButton("Fi&nd Armband #", "FindButton", this);
     connect(find, &QPushButton::clicked, this, &TScoresForm::FindClick);
     QPushButton* printButton = makeButton("&Print Results", "PrintButton", this);
     connect(printButton, &QPushButton::clicked, this, &TScoresForm::PrintClick);
@@ -409,6 +409,7 @@ bool TScoresForm::loadClass()
     afterLoad(key);
     grid_->bind(source_);
     grid_->setColumns(setup_.columns);
+    fitColumns();
     setOrder(Order::Armband);
     action("ArmbandOrder")->setChecked(true);
     installRule();
@@ -426,6 +427,22 @@ void TScoresForm::showClass()
     showOnlyClass(dmod_.Results, ClassKey::parse(classKey()).text());
     setOrder(order_);
     installRule();
+}
+
+// Every column shows its title and a full field of digits (a score of 196.80 is never cut).
+void TScoresForm::fitColumns()
+{
+    const QFontMetrics metrics = grid_->fontMetrics();
+    const FieldSchema& fields = dmod_.Results.Fields();
+    const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (int column = 0; column < grid_->model()->columnCount(); ++column) {
+        const std::string field = grid_->fieldOf(column);
+        const int at = findField(fields, field);
+        const int length = at < 0 ? 0 : fields[static_cast<std::size_t>(at)].length;
+        const QString title = grid_->model()->headerData(column, Qt::Horizontal).toString();
+        const int wanted = std::max(metrics.horizontalAdvance(title), digit * length) + 2 * digit;
+        grid_->setColumnWidth(column, std::max(grid_->columnWidth(column), wanted));
+    }
 }
 
 void TScoresForm::installRule()
@@ -528,7 +545,7 @@ void TScoresForm::setOrder(Order order)
     case Order::Armband:
         results.SetOrderToTag("DBKEY");
         orderText_->setText(QStringLiteral("Current Index = Armband # Order"));
-        find->setText(QStringLiteral("&Find Armband #"));
+        find->setText(QStringLiteral("Fi&nd Armband #"));
         break;
     case Order::Placings:
         results.SetOrderToTag(setup_.placingsTag);
@@ -537,7 +554,7 @@ void TScoresForm::setOrder(Order order)
     case Order::Registration:
         results.SetOrderToTag("REGKEY");
         orderText_->setText(QStringLiteral("Current Index = QRB # Order"));
-        find->setText(QStringLiteral("&Find QRB #"));
+        find->setText(QStringLiteral("Fi&nd QRB #"));
         break;
     }
     results.First();

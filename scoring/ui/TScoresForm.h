@@ -131,6 +131,7 @@ private:
     void unloadClass();
     bool loadClass();
     void showClass();
+    void fitColumns();
     void installRule();
     void removeRule();
     void applyRule(TTzDbf& results);

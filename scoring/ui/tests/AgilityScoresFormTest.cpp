@@ -177,7 +177,7 @@ TEST_F(AgilityScoresFormTest, LevelThreeLabelFindAndWindowChecks)
     EXPECT_TRUE(dynamic_cast<TAgilScoresForm3&>(*form).levelThreeLabel()->isVisibleTo(form.get()));
 
     form->RegistrationOrderClick();
-    EXPECT_EQ(form->button("FindButton")->text(), QStringLiteral("&Find QRB #"));
+    EXPECT_EQ(form->button("FindButton")->text(), QStringLiteral("Fi&nd QRB #"));
     scripted.answerText("r999");
     form->FindClick();
     EXPECT_EQ(scripted.lastText(), "Could not find QRB # R999");

@@ -1,16 +1,20 @@
 #include "AccessibleNames.h"
 #include "DayTrialTabs.h"
 #include "ScoreWindowFixture.h"
+#include "TAgilScoresForm3.h"
 #include "TObedScoresForm1.h"
 #include "TRallyScoresForm1.h"
 #include "WindowChecks.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vardel {
 namespace {
@@ -126,6 +130,37 @@ TEST_F(ScoreOnlyAndRallyFormsTest, FamilyObedienceOutOfAHundred)
     form->grid()->setCurrentIndex(form->grid()->model()->index(0, form->grid()->columnOf("score")));
     type(QStringLiteral("70"));
     EXPECT_EQ(stored("701", "nq"), "Q");
+}
+
+// Each Alt key of a window does one thing (the Tools menu once shared Alt+O with Close).
+TEST_F(ScoreOnlyAndRallyFormsTest, EveryAltKeyOfTheWindowsIsItsOwn)
+{
+    auto accelerators = [](const QWidget& window) {
+        std::vector<QChar> keys;
+        auto add = [&](const QString& text) {
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            if (at >= 0 && at + 1 < text.size() && text[at + 1] != QLatin1Char('&'))
+                keys.push_back(text[at + 1].toUpper());
+        };
+        for (const QPushButton* button : window.findChildren<QPushButton*>())
+            add(button->text());
+        for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
+            for (const QAction* menu : bar->actions())
+                add(menu->text());
+        return keys;
+    };
+    std::vector<std::unique_ptr<TScoresForm>> windows;
+    windows.push_back(std::make_unique<TAgilScoresForm3>(*dmod));
+    windows.push_back(std::make_unique<TObedScoresForm1>(*dmod));
+    windows.push_back(std::make_unique<TRallyScoresForm1>(*dmod));
+    windows.push_back(std::make_unique<TFamObedScoresForm1>(*dmod));
+    for (const auto& window : windows) {
+        std::vector<QChar> keys = accelerators(*window);
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end())
+            << window->windowTitle().toStdString() << ": "
+            << QString(keys.data(), static_cast<qsizetype>(keys.size())).toStdString();
+    }
 }
 
 // A day without the section's classes, and a trial without running order rows.
