@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vardel {
 namespace {
@@ -130,6 +131,38 @@ TEST_F(ScoreOnlyAndRallyFormsTest, FamilyObedienceOutOfAHundred)
     form->grid()->setCurrentIndex(form->grid()->model()->index(0, form->grid()->columnOf("score")));
     type(QStringLiteral("70"));
     EXPECT_EQ(stored("701", "nq"), "Q");
+}
+
+// After another show is opened, a score window works on that show's own tables only.
+TEST_F(ScoreOnlyAndRallyFormsTest, AnotherShowGetsItsOwnTables)
+{
+    addClass("Obedience", "Utility A", "", "UA");
+    addDog("401", "2", {{"d1t1ua", "T"}});
+    open<TObedScoresForm1>(0);
+    type(QStringLiteral("190"));
+    form->close();
+    form.reset();
+
+    const std::filesystem::path file = root / "shows" / "QRB-00039-03-14-2026.dbf";
+    dmod->Show.CopyStruTo(file.string());
+    dmod->openShowTable(file);
+    dmod->currentShowNumber = 39;
+    appendRow(
+        dmod->ShowDates,
+        {{"show_num", "39"}, {"num_days", "1"}, {"show_date", "03/14/2026"}, {"d1t1ob", "T"}});
+    dmod->openRunOrder(39);
+    addClass("Obedience", "Utility A", "", "UA");
+    addDog("901", "2", {{"d1t1ua", "T"}});
+    open<TObedScoresForm1>(0);
+    ASSERT_TRUE(form->classLoaded());
+    EXPECT_EQ(dmod->Results.DbfFileName(),
+              (root / "catdata" / "cat00039" / "results.dbf").string());
+    EXPECT_EQ(stored("901", "score"), "");
+    EXPECT_EQ(stored("401", "score"), "<no row>");
+    form->close();
+    dmod->openResults(38);
+    EXPECT_EQ(stored("401", "score"), "190");
+    EXPECT_EQ(stored("901", "score"), "<no row>");
 }
 
 // Each Alt key of a window does one thing (the Tools menu once shared Alt+O with Close).
