@@ -37,12 +37,6 @@ const char* combinedField(CombinedSport sport)
     return sport == CombinedSport::Agility ? "comb_score" : "combined";
 }
 
-bool resultsAvailable(Tdmod& dmod)
-{
-    const std::filesystem::path folder = dmod.folders().showDataFolder(dmod.currentShowNumber);
-    return std::filesystem::is_regular_file(findFileNoCase(folder, "results.dbf"));
-}
-
 // One dog of the show on one day and trial, while its row is built.
 struct DogOfTrial {
     TTzDbf& entries;
@@ -58,8 +52,7 @@ struct DogOfTrial {
     // Seeks the dog's results row of the class.
     bool findResult(const std::string& dbKey) const
     {
-        return results->Find(day + trial + paddedTo(dbKey, kDbKeyWidth) +
-                             paddedTo(entries.GetFieldString("reg"), kRegWidth));
+        return findResultRow(*results, day + trial, dbKey, entries.GetFieldString("reg"));
     }
 };
 
@@ -167,6 +160,30 @@ void addEntryRows(CombinedSport sport, TTzDbf& table, const DogOfTrial& base, in
 
 }  // namespace
 
+bool resultsFileExists(Tdmod& dmod)
+{
+    const std::filesystem::path folder = dmod.folders().showDataFolder(dmod.currentShowNumber);
+    return std::filesystem::is_regular_file(findFileNoCase(folder, "results.dbf"));
+}
+
+bool findResultRow(TTzDbf& results, const std::string& dayTrial, const std::string& dbKey,
+                   const std::string& reg)
+{
+    const std::string key = dayTrial + paddedTo(dbKey, kDbKeyWidth) + paddedTo(reg, kRegWidth);
+    if (!results.Find(key))
+        return false;
+    for (; !results.Eof(); results.Next()) {
+        const std::string rowKey = results.GetFieldString("day") + results.GetFieldString("trial") +
+                                   paddedTo(results.GetFieldString("db_key"), kDbKeyWidth) +
+                                   paddedTo(results.GetFieldString("reg"), kRegWidth);
+        if (rowKey != key)
+            return false;
+        if (!results.Deleted())
+            return true;
+    }
+    return false;
+}
+
 char combinedChoice(const std::string& setting)
 {
     const std::string text = upperCased(trimmed(setting));
@@ -224,7 +241,7 @@ CombinedBuild buildHighCombined(Tdmod& dmod, CombinedSport sport)
         table.Zap();
 
     CombinedBuild build;
-    build.resultsAvailable = resultsAvailable(dmod);
+    build.resultsAvailable = resultsFileExists(dmod);
     TTzDbf* results = nullptr;
     if (build.resultsAvailable) {
         dmod.openResults(dmod.currentShowNumber);

@@ -29,6 +29,13 @@ std::string combinedChoiceCaption(CombinedSport sport, char choice);
 bool combinedEligible(CombinedSport sport, char choice,
                       const std::function<bool(std::string_view classSuffix)>& entered);
 
+// Shared by the results views: whether the open show's results table exists (a view does not
+// make an empty one), and the seek of a dog's row of a class with order REGKEY in force,
+// passing over rows marked deleted. `dbKey` and `reg` are padded to their field widths here.
+bool resultsFileExists(Tdmod& dmod);
+bool findResultRow(TTzDbf& results, const std::string& dayTrial, const std::string& dbKey,
+                   const std::string& reg);
+
 inline constexpr const char* kNoAgilityCombinedMessage =
     "Sorry. There are NO dogs entered on both Agility I and Agility II";
 inline constexpr const char* kNoObedienceCombinedMessage =
