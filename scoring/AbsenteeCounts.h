@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReportChoices.h"
+
 #include <string>
 #include <vector>
 
@@ -37,6 +39,12 @@ OfferedSections offeredSections(Tdmod& dmod);
 // deleted rows when there are any.
 std::vector<std::string> absenteeLines(const AbsenteeCounts& counts,
                                        const OfferedSections& offered);
+
+// The window's day tabs: "Day 1 - " + weekday + two blanks + date for each day of the show
+// (likewise "Day 2 - "), whatever the day offers; none without a dates row.
+std::vector<DayTab> absenteeDayTabs(Tdmod& dmod);
+// The trials (1, 2) of the day that offer any section.
+std::vector<int> absenteeTrials(Tdmod& dmod, int day);
 
 inline constexpr const char* kNoResultsMessage = "No Results have been entered!";
 
