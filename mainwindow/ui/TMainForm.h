@@ -18,6 +18,7 @@ class QToolBar;
 namespace vardel {
 
 enum class BookKind;
+enum class CombinedSport;
 class DataSource;
 class ShowPanel1;
 class ProgramSettings;
@@ -71,6 +72,11 @@ public:
     void BlankObedience1Click();
     void BlankRally1Click();
     void BlankFamilyObedience1Click();
+    // The results commands (TMainFormResults.cpp).
+    void ViewResultsforCurrentDog1Click();
+    void AbsenteeCounts1Click();
+    void AgilityHighCombinedReport1Click();
+    void ObedienceHiCombinedList1Click();
     // The entry buttons, Index, View and Tasks commands of the entry panel (TMainFormEntries.cpp).
     void AddButtonClick();
     void EditButtonClick();
@@ -124,6 +130,7 @@ private:
     void runModal(QDialog& window);
     void judgeBookCommand(BookKind kind);
     void blankBookCommand(BookKind kind);
+    void highCombinedCommand(CombinedSport sport);
     void connectEntryButtons();
     void flipEntryButtons();
     void focusButton(const char* name);
