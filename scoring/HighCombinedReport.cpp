@@ -16,7 +16,7 @@ namespace {
 constexpr double kMargin = 12.7;
 constexpr double kLineHeight = 6;
 constexpr double kPageHeaderHeight = 22;
-constexpr double kGroupHeaderHeight = 26;
+constexpr double kGroupHeaderHeight = 22;
 constexpr double kPageFooterHeight = 8;
 
 struct Column {
