@@ -98,6 +98,8 @@ std::string courseTimeText(Tdmod& dmod, const ClassOfDog& c)
     const int division = wholeNumberFromText(dmod.TzDbf1.GetFieldString("ht_div"));
     if (division < 1 || division > 3)
         return "0";
+    if (!dmod.isOpenForShow(dmod.SCT, dmod.currentShowNumber))
+        dmod.openCourseTimes(dmod.currentShowNumber);
     return std::to_string(
         wholeNumberFromText(courseTimeOfClass(dmod, c.day[0], c.trial[0], level, division)));
 }
@@ -144,7 +146,6 @@ void addClassBlocks(Tdmod& dmod, const std::vector<DbfDate>& days, RichText& let
         dmod.Results.SetFilterTo("");
         dmod.Results.SetOrderToTag("REGKEY");
     }
-    dmod.openCourseTimes(dmod.currentShowNumber);
     for (std::size_t d = 0; d < days.size(); ++d) {
         const std::string day = std::to_string(d + 1);
         std::vector<ClassOfDog> trials[2] = {classesOfTrial(dmod.TzDbf1, day, "1"),
