@@ -9,12 +9,9 @@ namespace {
 TEST(MailTest, FailuresReadAsTheClientsErrorTexts)
 {
     const std::vector<std::pair<int, std::string>> cases = {
-        {1, "MAPI Error 1: User cancelled request"},
-        {7, "MAPI Error 7: Unknown Error Code: 7"},
-        {18, "MAPI Error 18: Text too large."},
-        {26, "MAPI Error 26: Not supported"},
-        {27, "MAPI Error 27: Unknown Error Code: 27"},
-        {0, "MAPI Error 0: Unknown Error Code: 0"},
+        {1, "MAPI Error 1: User cancelled request"},   {7, "MAPI Error 7: Unknown Error Code: 7"},
+        {18, "MAPI Error 18: Text too large."},        {26, "MAPI Error 26: Not supported"},
+        {27, "MAPI Error 27: Unknown Error Code: 27"}, {0, "MAPI Error 0: Unknown Error Code: 0"},
     };
     for (const auto& [code, message] : cases)
         EXPECT_EQ(mailFailureMessage(mailFailure(code)), message) << code;
