@@ -1,4 +1,5 @@
 #include "AnsiText.h"
+#include "DesktopMail.h"
 #include "FatalErrorBox.h"
 #include "QtDialogs.h"
 #include "StartUp.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
     vardel::installTableNoticeBox();
     vardel::QtDialogs qtDialogs;
     vardel::setDialogs(&qtDialogs);
+    vardel::DesktopMail desktopMail;
+    vardel::setMail(&desktopMail);
 
     // The program folder is the executable's: the data folders live beside it.
     std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
@@ -30,6 +33,7 @@ int main(int argc, char* argv[])
     vardel::TMainForm mainForm(*start.module);
     mainForm.show();
     int result = QApplication::exec();
+    vardel::setMail(nullptr);
     vardel::setDialogs(nullptr);
     return result;
 }

@@ -18,11 +18,12 @@ Tdmod::Tdmod(fs::path programFolder) : folders_(std::move(programFolder))
 
 std::array<TTzDbf*, Tdmod::kTableCount> Tdmod::allTables()
 {
-    return {&Dogs,       &Owners,  &Breeds,     &ShowClasses, &ShowDates,  &Judges,     &Mail,
-            &Juniors,    &HIT,     &Show,       &TzDbf1,      &ShwJudges,  &RunOrder,   &Results,
-            &SCT,        &Catalog, &MinCat,     &JRInfo,      &WpResults,  &Vgate,      &vScorLabs,
-            &CheckDB,    &WpLabs,  &vRunOrd,    &vRibbons,    &vWpRibbons, &Vagresults, &VagCts,
-            &vObResults, &vObCts,  &vFOResults, &vFOCts,      &Heights,    &Dummy};
+    return {&Dogs,       &Owners,     &Breeds,     &ShowClasses, &ShowDates,  &Judges,
+            &Mail,       &Juniors,    &HIT,        &Show,        &TzDbf1,     &ShwJudges,
+            &RunOrder,   &Results,    &SCT,        &Catalog,     &MinCat,     &JRInfo,
+            &WpResults,  &Vgate,      &vScorLabs,  &CheckDB,     &WpLabs,     &vRunOrd,
+            &vRibbons,   &vWpRibbons, &Vagresults, &VagCts,      &vObResults, &vObCts,
+            &vFOResults, &vFOCts,     &Heights,    &Dummy,       &vagcomb,    &vobcomb};
 }
 
 void Tdmod::attachEvents()
@@ -126,6 +127,16 @@ void Tdmod::openFamilyObedienceBookTables()
 void Tdmod::openJumpHeightTable()
 {
     openEmptiedTable(Heights);
+}
+
+void Tdmod::openAgilityCombinedTable()
+{
+    openFixedTable(vagcomb);
+}
+
+void Tdmod::openObedienceCombinedTable()
+{
+    openFixedTable(vobcomb);
 }
 
 void Tdmod::openCandidateClasses(int showNumber)

@@ -19,7 +19,7 @@ namespace vardel {
 // folder and index files.
 class Tdmod {
 public:
-    static constexpr std::size_t kTableCount = 34;
+    static constexpr std::size_t kTableCount = 36;
 
     // `programFolder` holds pgmdata/ and receives the other folders. Opens nothing.
     explicit Tdmod(std::filesystem::path programFolder);
@@ -69,6 +69,10 @@ public:
     void openFamilyObedienceBookTables();
     // The jump height table of the stewards' lists: reopened every time and emptied.
     void openJumpHeightTable();
+    // The High Combined tables, agility and obedience: reopened every time (their tags made
+    // anew); their rows are left to the report that fills them.
+    void openAgilityCombinedTable();
+    void openObedienceCombinedTable();
 
     // The candidate classes of the judge assignments: Dummy.dbf in pgmdata/ is deleted and made
     // again, empty, with the structure of the show's assignment table (opened first when needed).
@@ -126,6 +130,8 @@ public:
     TTzDbf vFOCts{"vFOCts"};
     TTzDbf Heights{"Heights"};
     TTzDbf Dummy{"Dummy"};
+    TTzDbf vagcomb{"vagcomb"};
+    TTzDbf vobcomb{"vobcomb"};
 
 private:
     std::array<TTzDbf*, kTableCount> allTables();

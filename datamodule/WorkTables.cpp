@@ -345,6 +345,70 @@ TableDefinition heightsTable()
     };
 }
 
+// The High Combined reports' tables. `delta_time` is one character wider than the other text
+// fields: the margin is written with two decimals in seven characters, and a six-character field
+// would cut its last decimal off (and with it the tie-break it decides).
+TableDefinition vagCombTable()
+{
+    return {
+        .component = "vagcomb",
+        .folder = TableFolder::PgmData,
+        .fileName = "vAgComb5.dbf",
+        .indexBase = "vagcomb5",
+        .initialOrder = "armband",
+        .fields =
+            {
+                "day, C, 1, 0",
+                "trial, C, 1, 0",
+                "armband, C, 11, 0",
+                "ag1_score, C, 6, 0",
+                "ag1_time, C, 6, 0",
+                "ag1_sct, C, 6, 0",
+                "ag1_sort, C, 6, 0",
+                "ag2_score, C, 6, 0",
+                "ag2_time, C, 6, 0",
+                "ag2_sct, C, 6, 0",
+                "ag2_sort, C, 6, 0",
+                "comb_score, C, 6, 0",
+                "delta_time, C, 7, 0",
+                "placement, N, 3, 0",
+            },
+        .tags =
+            {
+                tag("armband", "armband+day+trial+str(recno(),5)"),
+                tag("report", "day+trial+armband+str(recno(),5)"),
+                tag("calc", "day+trial+comb_score+delta_time+armband+str(recno(),5)", kDescending),
+            },
+    };
+}
+
+TableDefinition vobCombTable()
+{
+    return {
+        .component = "vobcomb",
+        .folder = TableFolder::PgmData,
+        .fileName = "vobcomb.dbf",
+        .indexBase = "vobcomb",
+        .initialOrder = "armband",
+        .fields =
+            {
+                "day, C, 1, 0",
+                "trial, C, 1, 0",
+                "armband, C, 11, 0",
+                "open, C, 6, 0",
+                "utility, C, 6, 0",
+                "combined, C, 6, 0",
+                "placement, N, 3, 0",
+            },
+        .tags =
+            {
+                tag("armband", "armband+day+trial+str(recno(),5)"),
+                tag("report", "day+trial+armband+str(recno(),5)"),
+                tag("calc", "day+trial+combined+armband+str(recno(),5)", kDescending),
+            },
+    };
+}
+
 // The judge assignment window's candidate classes. Its file is remade from the assignment
 // table's structure each time; these fields only describe that structure.
 TableDefinition dummyTable()
@@ -364,7 +428,8 @@ std::vector<TableDefinition> workTables()
     return {vgateTable(),   vScorLabsTable(),  checkDbTable(),    wpLabsTable(),
             vRunOrdTable(), vRibbonsTable(),   vWpRibbonsTable(), vagResultsTable(),
             vagCtsTable(),  vObResultsTable(), vObCtsTable(),     vFoResultsTable(),
-            vFoCtsTable(),  heightsTable(),    dummyTable()};
+            vFoCtsTable(),  heightsTable(),    dummyTable(),      vagCombTable(),
+            vobCombTable()};
 }
 
 }  // namespace vardel::catalog_parts

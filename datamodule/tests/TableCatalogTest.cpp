@@ -76,6 +76,8 @@ TEST_F(TableCatalogTest, KeysEndInRecordNumberAndOnlyScoreOrdersDescend)
         {"Catalog",
          {"AGSCORE", "OBSCORE", "AGHIT", "RALLYHIT", "BreedAGHIT", "AGCLHIT", "AGCLABHIT", "OBHIT",
           "BreedOBHIT"}},
+        {"vagcomb", {"calc"}},
+        {"vobcomb", {"calc"}},
     };
     const std::string recnoTail = "str(recno(),5)";
     for (const TableDefinition& table : tableCatalog()) {

@@ -21,6 +21,7 @@ class QToolBar;
 namespace vardel {
 
 enum class BookKind;
+enum class CombinedSport;
 class DataSource;
 class ShowPanel1;
 class ProgramSettings;
@@ -79,6 +80,11 @@ public:
     void InputObedienceScores1Click();
     void InputRallyScores1Click();
     void InputFamilyObedScores1Click();
+    // The results commands (TMainFormResults.cpp).
+    void ViewResultsforCurrentDog1Click();
+    void AbsenteeCounts1Click();
+    void AgilityHighCombinedReport1Click();
+    void ObedienceHiCombinedList1Click();
     // The entry buttons, Index, View and Tasks commands of the entry panel (TMainFormEntries.cpp).
     void AddButtonClick();
     void EditButtonClick();
@@ -135,6 +141,7 @@ private:
     void judgeBookCommand(BookKind kind);
     void scoreWindowCommand(OfferedSection section);
     void blankBookCommand(BookKind kind);
+    void highCombinedCommand(CombinedSport sport);
     void connectEntryButtons();
     void flipEntryButtons();
     void focusButton(const char* name);
