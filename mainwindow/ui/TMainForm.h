@@ -18,6 +18,7 @@ class QToolBar;
 namespace vardel {
 
 enum class BookKind;
+enum class Section;
 class DataSource;
 class ShowPanel1;
 class ProgramSettings;
@@ -71,6 +72,11 @@ public:
     void BlankObedience1Click();
     void BlankRally1Click();
     void BlankFamilyObedience1Click();
+    // The High In Trial commands (TMainFormHighInTrial.cpp).
+    void AgilityHIT1Click();
+    void ObedHIT1Click();
+    void Rally3Click();
+    void HITwinners1Click();
     // The entry buttons, Index, View and Tasks commands of the entry panel (TMainFormEntries.cpp).
     void AddButtonClick();
     void EditButtonClick();
@@ -124,6 +130,7 @@ private:
     void runModal(QDialog& window);
     void judgeBookCommand(BookKind kind);
     void blankBookCommand(BookKind kind);
+    void highInTrialCommand(Section section);
     void connectEntryButtons();
     void flipEntryButtons();
     void focusButton(const char* name);
