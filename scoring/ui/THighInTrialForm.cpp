@@ -249,6 +249,7 @@ void THighInTrialForm::trialChosen(int day, int trial)
     }
     label1_->setText(QStringLiteral("Obtaining Scores"));
     label2_->clear();
+    label1_->repaint();
     Notes notes;
     {
         WaitCursor hourglass;
