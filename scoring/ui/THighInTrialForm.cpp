@@ -259,6 +259,11 @@ void THighInTrialForm::trialChosen(int day, int trial)
         dmod_.Catalog.First();
         source_->attach();
         grid_->tableModel()->reload();
+        if (!columnsSized_) {
+            // The default widths come from the fields, known once the catalog is open.
+            grid_->setColumns(setup_.columns);
+            columnsSized_ = true;
+        }
     }
     for (const Message& note : notes)
         showMessage(note);

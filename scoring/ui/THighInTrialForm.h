@@ -107,6 +107,7 @@ private:
     QAction* JudgesSummarySheet1 = nullptr;
     int currentOrder_ = 0;
     bool hideDeleted_ = false;
+    bool columnsSized_ = false;
     int day_ = 0;
     int trial_ = 0;
 };

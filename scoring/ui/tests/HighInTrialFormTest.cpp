@@ -97,6 +97,8 @@ TEST_P(HighInTrialFormTest, SecretaryDeterminesTheWinners)
     EXPECT_EQ(form->statusText(0), QStringLiteral("Rec #     2 /     2"));
     EXPECT_EQ(form->statusText(1), QStringLiteral("Current Index = H.I.T. Order"));
     EXPECT_EQ(form->grid()->model()->rowCount(), 2);
+    // Column widths follow the fields once the catalog is there: a breed is wider than a mark.
+    EXPECT_GT(form->grid()->columnWidth(0), 2 * form->grid()->columnWidth(2));
     if (*c.delta) {
         const int last = form->grid()->model()->columnCount() - 1;
         auto* delegate =
