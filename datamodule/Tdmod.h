@@ -51,6 +51,11 @@ public:
     void openCatalog(int showNumber);
     // Closes `Catalog`; when the show's catalog.dbf exists, deletes it and its index file.
     void deleteCatalog(int showNumber);
+    // For a build of the catalog: deletes it, opens a fresh empty copy of the template without
+    // its index (appended rows then insert no keys), and indexCatalog afterwards builds the index
+    // over the rows at once and selects the initial order, on the first row.
+    void openCatalogForBuild(int showNumber);
+    void indexCatalog(int showNumber);
     void openMiniCatalog(int showNumber);
     void openJuniorResults(int showNumber);
     void openWpResults(int showNumber);

@@ -127,6 +127,26 @@ void Tdmod::deleteCatalog(int showNumber)
     removeOrThrow(showIndexFile(folders_, tableDefinition(Catalog.Name()), showNumber));
 }
 
+void Tdmod::openCatalogForBuild(int showNumber)
+{
+    deleteCatalog(showNumber);
+    folders_.makeShowDataFolder(showNumber);
+    const fs::path file = showTableFile(Catalog, showNumber);
+    copyCatalogTemplate(file);
+    openDefinedTable(Catalog, TableDefinition{.fields = tableDefinition(Catalog.Name()).fields},
+                     file, {});
+}
+
+void Tdmod::indexCatalog(int showNumber)
+{
+    const TableDefinition& definition = tableDefinition(Catalog.Name());
+    const std::string index = showIndexFile(folders_, definition, showNumber).string();
+    Catalog.MakeIndex(definition.tags, index);
+    Catalog.SetIndexTo(index);
+    Catalog.SetOrderToTag(definition.initialOrder);
+    Catalog.First();
+}
+
 bool Tdmod::runOrderExists(int showNumber) const
 {
     std::error_code ec;

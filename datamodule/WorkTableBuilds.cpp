@@ -187,8 +187,7 @@ bool copyResultsIntoCatalogRow(TTzDbf& results, TTzDbf& catalog, const std::stri
 void buildCatalog(Tdmod& dmod, int showNumber, const std::string& day, const std::string& trial,
                   const std::string& section, Notes& notes)
 {
-    dmod.deleteCatalog(showNumber);
-    dmod.openCatalog(showNumber);
+    dmod.openCatalogForBuild(showNumber);
     std::optional<Section> kind = sectionOfText(section);
     TTzDbf& entry = dmod.TzDbf1;
     entry.First();
@@ -210,6 +209,7 @@ void buildCatalog(Tdmod& dmod, int showNumber, const std::string& day, const std
         }
     }
     dmod.Catalog.FlushDbf();
+    dmod.indexCatalog(showNumber);
     dmod.Results.SetOrderToTag(resultsOrder);
 }
 

@@ -22,6 +22,7 @@ namespace vardel {
 
 enum class BookKind;
 enum class CombinedSport;
+enum class Section;
 class DataSource;
 class ShowPanel1;
 class ProgramSettings;
@@ -85,6 +86,11 @@ public:
     void AbsenteeCounts1Click();
     void AgilityHighCombinedReport1Click();
     void ObedienceHiCombinedList1Click();
+    // The High In Trial commands (TMainFormHighInTrial.cpp).
+    void AgilityHIT1Click();
+    void ObedHIT1Click();
+    void Rally3Click();
+    void HITwinners1Click();
     // The entry buttons, Index, View and Tasks commands of the entry panel (TMainFormEntries.cpp).
     void AddButtonClick();
     void EditButtonClick();
@@ -142,6 +148,7 @@ private:
     void scoreWindowCommand(OfferedSection section);
     void blankBookCommand(BookKind kind);
     void highCombinedCommand(CombinedSport sport);
+    void highInTrialCommand(Section section);
     void connectEntryButtons();
     void flipEntryButtons();
     void focusButton(const char* name);

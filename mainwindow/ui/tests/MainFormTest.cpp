@@ -67,6 +67,8 @@ TEST_F(MainFormTest, StartsWithNoShowAndTheShowMenusDisabled)
     EXPECT_FALSE(form->action("CloseShow1Click")->isEnabled());
     EXPECT_FALSE(form->action("ImportFrom1Click")->isEnabled());
     EXPECT_FALSE(form->action("JudgeAssignments1Click")->isEnabled());
+    EXPECT_FALSE(form->action("AgilityHIT1Click")->isEnabled());
+    EXPECT_TRUE(form->action("HITwinners1Click")->isEnabled());
     EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("Image1"))->isVisibleTo(form.get()));
     EXPECT_EQ(form->statusPanelText(1), QStringLiteral("Show # "));
     EXPECT_EQ(form->statusPanelText(3), QStringLiteral("Current Index = "));
@@ -160,6 +162,8 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     EXPECT_TRUE(form->action("AgilityJudgeForm1Click")->isEnabled());
     EXPECT_TRUE(form->action("JudgeAssignments1Click")->isEnabled());
     EXPECT_TRUE(form->action("SpecifyJudgeAssignments1Click")->isEnabled());
+    for (const char* handler : {"AgilityHIT1Click", "ObedHIT1Click", "Rally3Click"})
+        EXPECT_TRUE(form->action(handler)->isEnabled()) << handler;
 }
 
 TEST_F(MainFormTest, EveryUsableMenuItemDoesOneThing)

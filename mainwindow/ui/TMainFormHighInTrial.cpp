@@ -1,0 +1,71 @@
+// The main window's High In Trial commands: the section windows and the winners table.
+
+#include "TMainForm.h"
+
+#include "ClassCodes.h"
+#include "Dialogs.h"
+#include "HighInTrialWindows.h"
+#include "MainGuards.h"
+#include "TShowHITForm1.h"
+#include "Tdmod.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace vardel {
+
+namespace {
+
+OfferedSection offeredSectionOf(Section section)
+{
+    switch (section) {
+    case Section::Agility: return OfferedSection::Agility;
+    case Section::Obedience: return OfferedSection::Obedience;
+    case Section::Rally: return OfferedSection::Rally;
+    case Section::FamObed: break;
+    }
+    return OfferedSection::FamilyObedience;
+}
+
+}  // namespace
+
+void TMainForm::highInTrialCommand(Section section)
+{
+    if (!settleEntry())
+        return;
+    // Obedience opens without entries: its window then shows an empty trial.
+    const bool needsEntries = section != Section::Obedience;
+    if (GuardResult refusal = firstFailing(
+            {[&] { return needsEntries ? entriesGuard(dmod_) : GuardResult(); },
+             [&] { return offeredGuard(dmod_, offeredSectionOf(section), OfferedWording::Scores); },
+             [&] { return armbandsGuard(dmod_); }})) {
+        dialogs().messageDialog(refusal->caption, refusal->kind, refusal->text, "");
+        return;
+    }
+    std::unique_ptr<QDialog> window = makeHighInTrialWindow(dmod_, section, this);
+    runModal(*window);
+}
+
+void TMainForm::AgilityHIT1Click()
+{
+    highInTrialCommand(Section::Agility);
+}
+
+void TMainForm::ObedHIT1Click()
+{
+    highInTrialCommand(Section::Obedience);
+}
+
+void TMainForm::Rally3Click()
+{
+    highInTrialCommand(Section::Rally);
+}
+
+void TMainForm::HITwinners1Click()
+{
+    TShowHITForm1 winners(dmod_, this);
+    runModal(winners);
+}
+
+}  // namespace vardel
