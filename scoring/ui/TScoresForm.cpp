@@ -5,6 +5,7 @@
 #include "DayTrialTabs.h"
 #include "DbNavigator.h"
 #include "Dialogs.h"
+#include "HighInTrialWindows.h"
 #include "LoadedClassBook.h"
 #include "Placings.h"
 #include "ProgramSettings.h"
@@ -200,7 +201,6 @@ void TScoresForm::buildMenus(QBoxLayout& layout, QBoxLayout& buttons)
     if (!setup_.hitCaption.empty()) {
         view = menus->addMenu(QStringLiteral("&View"));
         QAction* hit = menuItem(*view, setup_.hitCaption, "HighInTrial");
-        hit->setEnabled(false);
         connect(hit, &QAction::triggered, this, &TScoresForm::HighInTrialClick);
     }
 
@@ -671,6 +671,10 @@ void TScoresForm::CalculatorClick()
 void TScoresForm::HighInTrialClick()
 {
     settleLine();
+    // The High In Trial window rebuilds the catalog from every class's results.
+    std::unique_ptr<QDialog> window = makeHighInTrialWindow(dmod_, setup_.section, this);
+    if (window)
+        runChild(*window, setup_.reloadAfterHit);
 }
 
 void TScoresForm::runModal(QDialog& window)

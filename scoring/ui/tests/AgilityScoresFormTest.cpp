@@ -85,6 +85,10 @@ TEST_F(AgilityScoresFormTest, AClassTypedThroughTheGridIsPostedAndPlaced)
     EXPECT_EQ(stored("103", "nq"), "Q");
 
     form->CalculatePlacingsClick();
+    form->HighInTrialClick();
+    EXPECT_EQ(childWindows, QStringList{QStringLiteral("TAgilHITForm1")});
+    ASSERT_TRUE(form->classLoaded());
+    EXPECT_EQ(form->grid()->model()->rowCount(), 3);
     EXPECT_EQ(stored("103", "place"), "1");
     EXPECT_EQ(stored("102", "place"), "2");
     EXPECT_EQ(stored("101", "place"), "3");

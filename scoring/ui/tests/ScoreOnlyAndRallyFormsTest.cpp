@@ -61,6 +61,13 @@ TEST_F(ScoreOnlyAndRallyFormsTest, ObedienceClassTypedThroughTheGrid)
     EXPECT_EQ(stored("402", "place"), "");
     EXPECT_EQ(stored("404", "place"), "");
 
+    // High In Trial rebuilds the catalog from every class; the class is shown again after it.
+    form->HighInTrialClick();
+    EXPECT_EQ(childWindows, QStringList{QStringLiteral("TObedHITForm1")});
+    EXPECT_TRUE(form->classLoaded());
+    EXPECT_EQ(form->grid()->model()->rowCount(), 4);
+    EXPECT_EQ(stored("403", "place"), "1");
+
     // The refused row has neither score nor time: the next load makes it anew from the entry.
     form->LoadEntriesClick();
     EXPECT_EQ(stored("404", "score"), "");
