@@ -22,15 +22,18 @@ const char* noClassesWording(Section section)
     return "";
 }
 
-bool trialOffers(TTzDbf& dates, Section section, int day, int trial)
+TrialOffers sectionOffers(Section section)
 {
-    return dates.GetFieldBool("d" + std::to_string(day) + "t" + std::to_string(trial) +
-                              offeredFlagSuffix(section));
+    return [section](TTzDbf& dates, int day, int trial) {
+        return dates.GetFieldBool("d" + std::to_string(day) + "t" + std::to_string(trial) +
+                                  offeredFlagSuffix(section));
+    };
 }
 
 }  // namespace
 
-std::vector<DayTab> reportDayTabs(Tdmod& dmod, Section section)
+std::vector<DayTab> showDayTabs(Tdmod& dmod, const TrialOffers& offers,
+                                const std::string& noClassesWording)
 {
     std::vector<DayTab> tabs;
     if (!positionOnShow(dmod, dmod.currentShowNumber))
@@ -43,26 +46,37 @@ std::vector<DayTab> reportDayTabs(Tdmod& dmod, Section section)
         tab.day = day;
         const DbfDate date = day == 1 ? first : first.addDays(1);
         tab.dateText = date.toText();
-        tab.offered = trialOffers(dates, section, day, 1) || trialOffers(dates, section, day, 2);
+        tab.offered = offers(dates, day, 1) || offers(dates, day, 2);
         const std::string prefix = "Day " + std::to_string(day) + " - ";
-        tab.text = tab.offered ? prefix + std::string(date.dayName()) + "  " + tab.dateText
-                               : prefix + noClassesWording(section);
-        if (days == 1 && !tab.offered)
+        const bool dated = tab.offered || noClassesWording.empty();
+        tab.text = dated ? prefix + std::string(date.dayName()) + "  " + tab.dateText
+                         : prefix + noClassesWording;
+        if (days == 1 && !dated)
             break;
         tabs.push_back(tab);
     }
     return tabs;
 }
 
-std::vector<int> reportTrials(Tdmod& dmod, Section section, int day)
+std::vector<int> offeringTrials(Tdmod& dmod, const TrialOffers& offers, int day)
 {
     std::vector<int> trials;
     if (!positionOnShow(dmod, dmod.currentShowNumber))
         return trials;
     for (int trial : {1, 2})
-        if (trialOffers(dmod.ShowDates, section, day, trial))
+        if (offers(dmod.ShowDates, day, trial))
             trials.push_back(trial);
     return trials;
+}
+
+std::vector<DayTab> reportDayTabs(Tdmod& dmod, Section section)
+{
+    return showDayTabs(dmod, sectionOffers(section), noClassesWording(section));
+}
+
+std::vector<int> reportTrials(Tdmod& dmod, Section section, int day)
+{
+    return offeringTrials(dmod, sectionOffers(section), day);
 }
 
 std::vector<ClassChoice> reportClasses(Tdmod& dmod, Section section, int day, int trial,

@@ -2,12 +2,14 @@
 
 #include "ClassCodes.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace vardel {
 
 class Tdmod;
+class TTzDbf;
 
 // What a report window offers to choose from: one tab per show day, one per trial of the chosen
 // day that offers the section, and the classes of that day and trial from the running order.
@@ -19,11 +21,19 @@ struct DayTab {
     bool offered = false;
 };
 
-// The tabs of the open show's days for the section; none when the show has no dates row or a
-// one-day show does not offer the section.
-std::vector<DayTab> reportDayTabs(Tdmod& dmod, Section section);
+// Whether a trial of the open show's dates row offers what a window shows.
+using TrialOffers = std::function<bool(TTzDbf& dates, int day, int trial)>;
 
-// The trials (1, 2) of `day` that offer the section.
+// The tabs of the open show's days; none when the show has no dates row. A day neither of whose
+// trials offers anything reads "Day n - " + `noClassesWording` (and a one-day show then gets no
+// tab); without a wording every day shows its date.
+std::vector<DayTab> showDayTabs(Tdmod& dmod, const TrialOffers& offers,
+                                const std::string& noClassesWording);
+// The trials (1, 2) of `day` that offer something.
+std::vector<int> offeringTrials(Tdmod& dmod, const TrialOffers& offers, int day);
+
+// The same for one section.
+std::vector<DayTab> reportDayTabs(Tdmod& dmod, Section section);
 std::vector<int> reportTrials(Tdmod& dmod, Section section, int day);
 
 struct ClassChoice {

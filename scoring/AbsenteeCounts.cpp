@@ -75,35 +75,12 @@ OfferedSections offeredSections(Tdmod& dmod)
 
 std::vector<DayTab> absenteeDayTabs(Tdmod& dmod)
 {
-    std::vector<DayTab> tabs;
-    if (!positionOnShow(dmod, dmod.currentShowNumber))
-        return tabs;
-    TTzDbf& dates = dmod.ShowDates;
-    const int days = dates.GetFieldInteger("num_days") == 2 ? 2 : 1;
-    const DbfDate first = dates.GetFieldDate("show_date");
-    for (int day = 1; day <= days; ++day) {
-        const DbfDate date = day == 1 ? first : first.addDays(1);
-        DayTab tab;
-        tab.day = day;
-        tab.dateText = date.toText();
-        tab.offered = trialOffersAnySection(dates, day, 1) || trialOffersAnySection(dates, day, 2);
-        tab.text = "Day " + std::to_string(day) + " - " + std::string(date.dayName()) + "  " +
-                   tab.dateText;
-        tabs.push_back(tab);
-    }
-    return tabs;
+    return showDayTabs(dmod, trialOffersAnySection, "");
 }
 
 std::vector<int> absenteeTrials(Tdmod& dmod, int day)
 {
-    std::vector<int> trials;
-    if (!positionOnShow(dmod, dmod.currentShowNumber))
-        return trials;
-    for (int trial : {1, 2}) {
-        if (trialOffersAnySection(dmod.ShowDates, day, trial))
-            trials.push_back(trial);
-    }
-    return trials;
+    return offeringTrials(dmod, trialOffersAnySection, day);
 }
 
 std::vector<std::string> absenteeLines(const AbsenteeCounts& counts, const OfferedSections& offered)

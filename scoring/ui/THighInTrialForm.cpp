@@ -13,6 +13,7 @@
 #include "ReportChoices.h"
 #include "ReportRows.h"
 #include "Tdmod.h"
+#include "WaitCursor.h"
 #include "WindowPlaceKeeper.h"
 
 #include <QAction>
@@ -35,15 +36,6 @@ namespace {
 constexpr const char* kJuniorsCaption =
     "If Juniors are entered in the show, just scroll down the grid to find the first X in the JR "
     "Column for High Junior Handler";
-
-// The hourglass while a trial is rebuilt.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Shows the stored time key of a row as its "Delta".
 class DeltaDelegate : public QStyledItemDelegate {
