@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -317,6 +318,18 @@ void TScoresForm::showEvent(QShowEvent* event)
     // message the window itself shows.
     if (!noticeShown_ && !setup_.noticeCaption.empty())
         QTimer::singleShot(0, this, &TScoresForm::ShowNotice);
+}
+
+// Outside the grid (which keeps Enter for its columns), Enter moves on like Tab when the
+// preference asks for it.
+void TScoresForm::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && dmod_.preferences.enterAsTab) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TScoresForm::ShowNotice()

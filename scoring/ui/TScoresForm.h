@@ -118,6 +118,7 @@ protected:
     void setHelp(const std::vector<std::string>& lines);
 
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
 
 private:

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -170,6 +171,30 @@ TEST_F(ScoreOnlyAndRallyFormsTest, AnotherShowGetsItsOwnTables)
     dmod->openResults(38);
     EXPECT_EQ(stored("401", "score"), "190");
     EXPECT_EQ(stored("901", "score"), "<no row>");
+}
+
+// Enter outside the grid moves on like Tab when the preference asks for it; otherwise it presses
+// the default button, Load Entries, which puts the focus in the grid.
+TEST_F(ScoreOnlyAndRallyFormsTest, EnterOutsideTheGridMovesOnWithThePreference)
+{
+    addClass("FamObed", "Family Obedience", "", "FO");
+    addDog("701", "2", {{"d1t1fo", "T"}});
+    for (bool enterAsTab : {true, false}) {
+        SCOPED_TRACE(enterAsTab);
+        dmod->preferences.enterAsTab = enterAsTab;
+        open<TFamObedScoresForm1>(0);
+        QApplication::setActiveWindow(form.get());
+        form->includeCountsYes()->setFocus();
+        QTest::keyClick(form->includeCountsYes(), Qt::Key_Return);
+        QWidget* focused = QApplication::focusWidget();
+        if (enterAsTab) {
+            EXPECT_NE(focused, form->includeCountsYes());
+            EXPECT_NE(focused, form->grid());
+        } else {
+            EXPECT_EQ(focused, form->grid());
+        }
+        form.reset();
+    }
 }
 
 // Each Alt key of a window does one thing (the Tools menu once shared Alt+O with Close).
