@@ -23,6 +23,8 @@ class QRadioButton;
 
 namespace vardel {
 
+inline constexpr const char* kSelectClassCaption = "Select Class then press LOAD ENTRIES button";
+
 class DataSource;
 class DayTrialTabs;
 class DbNavigator;
