@@ -105,7 +105,7 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
          "ObedienceHiCombinedList1Click", S, &TMainForm::ObedienceHiCombinedList1Click},
         {"&Reports|Obedience (&& FamOB) - Special Reports|Obedience - Jump Height Lists (for "
          "Stewards)",
-         "JumpHeightLists1Click", L},
+         "JumpHeightLists1Click", S, &TMainForm::JumpHeightLists1Click},
         {"&Reports|Obedience (&& FamOB) - Special Reports|Family Obedience Gate Sheet",
          "FamilyObedienceGateSheet1Click", L},
         {"&Reports|Rally - Special Reports|Rally - Gate Sheets - Full Page with Line for SCORE",

@@ -76,6 +76,7 @@ public:
     void BlankObedience1Click();
     void BlankRally1Click();
     void BlankFamilyObedience1Click();
+    void JumpHeightLists1Click();
     // The score input commands (TMainFormScoring.cpp).
     void InputAgilityScoresTimes1Click();
     void InputObedienceScores1Click();

@@ -8,6 +8,7 @@
 #include "ShowPanel1.h"
 #include "TBlankBookForm.h"
 #include "TJudgeBookForm.h"
+#include "TJumpHtsForm2.h"
 #include "Tdmod.h"
 
 #include <functional>
@@ -140,6 +141,28 @@ void TMainForm::BlankRally1Click()
 void TMainForm::BlankFamilyObedience1Click()
 {
     blankBookCommand(BookKind::FamObed);
+}
+
+// The stewards' jump heights: entries without an armband are only a question here.
+void TMainForm::JumpHeightLists1Click()
+{
+    if (!settleEntry() || !passes({[&] {
+            return offeredGuard(dmod_, OfferedSection::Obedience, OfferedWording::Report);
+        }}))
+        return;
+    if (armbandsGuard(dmod_) &&
+        dialogs().messageDialog("", '!',
+                                "There are records with NO ARMBAND # assigned!!!;;Go to "
+                                "TASKS\\Assign Armband Numbers to add them.;",
+                                "&Continue &Abort") == 'A')
+        return;
+    if (!passes({[&] { return clubGuard(*settings_); }, [&] { return runOrderGuard(dmod_); }}))
+        return;
+    runInArmbandOrder([&] {
+        TJumpHtsForm2 window(dmod_, this);
+        runModal(window);
+    });
+    dmod_.RunOrder.Close();
 }
 
 }  // namespace vardel

@@ -218,6 +218,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Input/Update Family Obedience Scores"}),
     testing::CaseName());
 
+// Entries without an armband are a question only: Continue (the first button) goes on.
+INSTANTIATE_TEST_SUITE_P(
+    JumpHeights, MainFormReportsGuardTest,
+    ::testing::Values(
+        GuardCase{
+            "Opens", &TMainForm::JumpHeightLists1Click, Change::None, {}, "Obedience Jump Heights"},
+        GuardCase{"WithoutArmbandContinues",
+                  &TMainForm::JumpHeightLists1Click,
+                  Change::NoArmband,
+                  {"There are records with NO ARMBAND # assigned!!!;;Go to TASKS\\Assign "
+                   "Armband Numbers to add them.;"},
+                  "Obedience Jump Heights"},
+        GuardCase{"WithoutClub", &TMainForm::JumpHeightLists1Click, Change::NoClub, {kNoClub}, ""},
+        GuardCase{"ClassNotPlaced",
+                  &TMainForm::JumpHeightLists1Click,
+                  Change::NotPlaced,
+                  {kNotPlaced},
+                  ""}),
+    testing::CaseName());
+
 TEST_F(MainFormReportsTest, BooksRunInArmbandOrderThenTheEntryOrderAndRecordComeBack)
 {
     form->selectOrder("DogsName1Click");
