@@ -89,21 +89,22 @@ std::size_t indexOf(ArmbandGroupChoice choice)
 
 }  // namespace
 
+// The column widths (pixels) keep every column, the armband last, in sight without scrolling.
 TAddArmForm::TAddArmForm(Tdmod& dmod, ArmbandCounters& counters, QWidget* parent)
     : TMasterGridForm(dmod, dmod.TzDbf1, armbandSetup(), "Entries",
-                      {{"reg", "reg", 0, Qt::AlignLeft, true},
-                       {"first", "first", 0, Qt::AlignLeft, true},
-                       {"last", "last", 0, Qt::AlignLeft, true},
-                       {"handler", "handler", 0, Qt::AlignLeft, true},
-                       {"ht", "ht", 0, Qt::AlignRight, true},
-                       {"ht_div", "htdiv", 0, Qt::AlignLeft, true},
-                       {"jmpsort", "jmpsort", 0, Qt::AlignLeft, true},
-                       {"crawl", "crawl", 0, Qt::AlignLeft, true},
-                       {"giant", "Giant", 0, Qt::AlignLeft, true},
-                       {"deepchest", "DeepCh", 0, Qt::AlignLeft, true},
-                       {"veteran", "Vet", 0, Qt::AlignLeft, true},
-                       {"class_sort", "Classes", 0, Qt::AlignLeft, true},
-                       {"arm", "Armband", 0, Qt::AlignLeft, false}},
+                      {{"reg", "reg", 80, Qt::AlignLeft, true},
+                       {"first", "first", 80, Qt::AlignLeft, true},
+                       {"last", "last", 100, Qt::AlignLeft, true},
+                       {"handler", "handler", 120, Qt::AlignLeft, true},
+                       {"ht", "ht", 40, Qt::AlignRight, true},
+                       {"ht_div", "htdiv", 45, Qt::AlignLeft, true},
+                       {"jmpsort", "jmpsort", 60, Qt::AlignLeft, true},
+                       {"crawl", "crawl", 45, Qt::AlignLeft, true},
+                       {"giant", "Giant", 45, Qt::AlignLeft, true},
+                       {"deepchest", "DeepCh", 55, Qt::AlignLeft, true},
+                       {"veteran", "Vet", 40, Qt::AlignLeft, true},
+                       {"class_sort", "Classes", 150, Qt::AlignLeft, true},
+                       {"arm", "Armband", 70, Qt::AlignLeft, false}},
                       parent),
       counters_(counters)
 {

@@ -93,6 +93,9 @@ TEST_F(AddArmFormTest, SecretaryNumbersTypesAndFindsArmbands)
     QApplication::processEvents();
     EXPECT_TRUE(testing::centredWhollyOnScreen(*form));
     EXPECT_EQ(unnamedControls(*form).join(", ").toStdString(), "");
+    // The armband, the only column typed into, is in sight without scrolling.
+    DbGrid* grid = form->grid();
+    EXPECT_LE(grid->columnViewportPosition(12) + grid->columnWidth(12), grid->viewport()->width());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Add Armband Numbers"));
     EXPECT_FALSE(dmod->TzDbf1.HideDeletedRecs());
     EXPECT_EQ(form->statusText(1), QStringLiteral("Show #    38"));
