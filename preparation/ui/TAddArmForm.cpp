@@ -257,11 +257,17 @@ void TAddArmForm::buildAutoAssignPanel()
     }
     layout->addLayout(top);
 
+    // Two groups a row below the widest one, so that the panel fits a low screen.
+    auto* choices = new QGridLayout;
     for (int c = 0; c < kArmbandGroupChoices; ++c) {
         const auto choice = static_cast<ArmbandGroupChoice>(c);
         groups_[indexOf(choice)] = buildChoiceGroup(choice);
-        layout->addWidget(groups_[indexOf(choice)]);
+        if (c == 0)
+            choices->addWidget(groups_[0], 0, 0, 1, 2);
+        else
+            choices->addWidget(groups_[indexOf(choice)], (c + 1) / 2, (c + 1) % 2);
     }
+    layout->addLayout(choices);
     layout->addStretch(1);
     autoPanel_->hide();
     bodyLayout()->addWidget(autoPanel_, 1);

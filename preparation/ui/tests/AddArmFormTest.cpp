@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,8 @@ TEST_F(AddArmFormTest, SecretaryNumbersTypesAndFindsArmbands)
     EXPECT_TRUE(form->autoAssignPanel()->isVisible());
     EXPECT_FALSE(form->grid()->isVisible());
     EXPECT_EQ(unnamedControls(*form).join(", ").toStdString(), "");
+    QApplication::processEvents();
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));
     for (int c = 0; c < kArmbandGroupChoices; ++c) {
         const auto choice = static_cast<ArmbandGroupChoice>(c);
         EXPECT_EQ(form->choiceGroup(choice)->isEnabled(),
