@@ -305,9 +305,16 @@ int TAddArmForm::chosenDigits() const
 
 void TAddArmForm::showPanel(bool autoAssign)
 {
-    gridPanel_->setVisible(!autoAssign);
-    grid()->setVisible(!autoAssign);
+    // What goes away is hidden first: for a moment both would be laid out, and the window
+    // would grow to hold them.
+    const std::array<QWidget*, 2> gridSide{gridPanel_, grid()};
+    for (QWidget* widget : gridSide)
+        if (autoAssign)
+            widget->hide();
     autoPanel_->setVisible(autoAssign);
+    for (QWidget* widget : gridSide)
+        if (!autoAssign)
+            widget->show();
 }
 
 void TAddArmForm::AutoAssignClick()

@@ -131,6 +131,9 @@ TEST_F(AddArmFormTest, SecretaryNumbersTypesAndFindsArmbands)
     form->findChild<QPushButton*>(QStringLiteral("StartButton"))->click();
     EXPECT_FALSE(form->autoAssignPanel()->isVisible());
     EXPECT_TRUE(form->grid()->isVisible());
+    QApplication::processEvents();
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()))
+        << form->frameGeometry().height();
     // By last name: Adams, Baker, Cole (weight pull only), Dunn, Young.
     EXPECT_EQ(armbands(), (Strings{"201", "400", "200V", "", "500"}));
     EXPECT_EQ(dmod->TzDbf1.RecNo(), 2u);  // Adams, the first by last name
