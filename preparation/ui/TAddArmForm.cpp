@@ -1,7 +1,6 @@
 #include "TAddArmForm.h"
 
 #include "AnsiText.h"
-#include "DataSource.h"
 #include "DbGrid.h"
 #include "DbLabel.h"
 #include "Dialogs.h"
@@ -13,7 +12,6 @@
 #include "TextRules.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -6,14 +6,11 @@
 #include <array>
 
 class QAction;
-class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 
 namespace vardel {
-
-struct ArmbandCounters;
 
 // "Add Armband Numbers": the open show's entries in a grid where only the armband is typed, and
 // the automatic numbering in the order of the chosen index, by the number groups the show's
