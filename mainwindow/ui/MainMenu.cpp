@@ -139,7 +139,7 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
          &TMainForm::DefineClassorRunningOrder1Click},
         {"&Tasks|Specify Judge Assignments", "SpecifyJudgeAssignments1Click", S,
          &TMainForm::JudgeAssignments1Click},
-        {"&Tasks|Assign Armband Numbers", "AddArmbands1Click", L},
+        {"&Tasks|Assign Armband Numbers", "AddArmbands1Click", S, &TMainForm::AddArmbands1Click},
         {"&Tasks|Input Agility Scores && Times", "InputAgilityScoresTimes1Click", S,
          &TMainForm::InputAgilityScoresTimes1Click},
         {"&Tasks|Input Obedience Scores", "InputObedienceScores1Click", S,

@@ -67,6 +67,7 @@ public:
     void DefineClassorRunningOrder1Click();
     void StandardCourseTimes1Click();
     void JudgeAssignments1Click();
+    void AddArmbands1Click();
     // The judge's book commands (TMainFormReports.cpp).
     void AgilityJudgeForm1Click();
     void ObedJudgeBook1Click();

@@ -2,9 +2,13 @@
 
 #include "TMainForm.h"
 
+#include "AnsiText.h"
+#include "ArmbandNumbering.h"
 #include "Dialogs.h"
 #include "Message.h"
 #include "RunningOrder.h"
+#include "ShowPanel1.h"
+#include "TAddArmForm.h"
 #include "TAssignJudgeForm.h"
 #include "TRunOrderForm2.h"
 #include "TSCTForm3.h"
@@ -36,6 +40,31 @@ void TMainForm::StandardCourseTimes1Click()
 {
     TSCTForm3 courseTimes(dmod_, this);
     courseTimes.exec();
+}
+
+void TMainForm::AddArmbands1Click()
+{
+    if (!settleEntry())
+        return;
+    TTzDbf& entries = dmod_.TzDbf1;
+    const std::string order = entries.CurrentTag();
+    const uint32_t record = entries.RecNo();
+    detachRecordTracking();
+    {
+        TAddArmForm armbands(dmod_, programArmbandCounters(), this);
+        runModal(armbands);
+    }
+    // The window chose its own order and may have hidden deleted entries.
+    entries.SetHideDeletedRecs(false);
+    action("HideDeletes1Click")->setText(QStringLiteral("Hide Deletes"));
+    entries.SetOrderToTag(order);
+    if (record >= 1 && record <= entries.RecordCount())
+        entries.Go(record);
+    else
+        entries.First();
+    attachRecordTracking();
+    entryPanel_->refreshRecord();
+    refreshStatus();
 }
 
 void TMainForm::JudgeAssignments1Click()

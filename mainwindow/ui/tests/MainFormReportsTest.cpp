@@ -274,5 +274,26 @@ TEST_F(MainFormReportsTest, BooksRunInArmbandOrderThenTheEntryOrderAndRecordCome
     EXPECT_EQ(orderWhileOpen, "DOGNAME");
 }
 
+// The armband window orders the entries by heights and may hide deleted ones; the entry panel
+// gets its order, its record and the deleted entries back.
+TEST_F(MainFormReportsTest, ArmbandWindowHandsBackOrderRecordAndDeletedEntries)
+{
+    form->selectOrder("DogsName1Click");
+    form->HideDeletes1Click();
+    dmod->TzDbf1.Go(3);
+    whileOpen = [&] {
+        EXPECT_EQ(dmod->TzDbf1.CurrentTag(), "AJMPHTS");
+        dmod->TzDbf1.SetHideDeletedRecs(true);
+        dmod->TzDbf1.Last();
+    };
+    form->AddArmbands1Click();
+    EXPECT_EQ(opened, std::vector<std::string>{"Add Armband Numbers"});
+    EXPECT_EQ(dmod->TzDbf1.CurrentTag(), "DOGNAME");
+    EXPECT_EQ(dmod->TzDbf1.RecNo(), 3u);
+    EXPECT_FALSE(dmod->TzDbf1.HideDeletedRecs());
+    EXPECT_EQ(form->action("HideDeletes1Click")->text(), QStringLiteral("Hide Deletes"));
+    EXPECT_TRUE(scripted.calls().empty());
+}
+
 }  // namespace
 }  // namespace vardel

@@ -151,8 +151,7 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     std::filesystem::path file = makeShow(38, "10/03/2009", 1);
     scripted.answerPath(file);
     form->FileOpen();
-    for (const char* handler :
-         {"MiniCatalog1Click", "ScoreSheetLabels24", "AddArmbands1Click", "Mailing1Click"}) {
+    for (const char* handler : {"MiniCatalog1Click", "ScoreSheetLabels24", "Mailing1Click"}) {
         ASSERT_NE(form->action(handler), nullptr) << handler;
         EXPECT_FALSE(form->action(handler)->isEnabled()) << handler;
     }
