@@ -78,6 +78,10 @@ public:
     void BlankRally1Click();
     void BlankFamilyObedience1Click();
     void JumpHeightLists1Click();
+    // The check-in list commands (TMainFormRingPapers.cpp).
+    void ByOwnerPerDay1Click();
+    void ByClassMultiday1Click();
+    void MultiDaybyOwner1Click();
     // The score input commands (TMainFormScoring.cpp).
     void InputAgilityScoresTimes1Click();
     void InputObedienceScores1Click();
@@ -149,6 +153,9 @@ private:
     void judgeBookCommand(BookKind kind);
     void scoreWindowCommand(OfferedSection section);
     void blankBookCommand(BookKind kind);
+    // Runs a check-in list window when the armbands and the club are set, record tracking
+    // suspended meanwhile.
+    void checkInCommand(const std::function<void()>& window);
     void highCombinedCommand(CombinedSport sport);
     void highInTrialCommand(Section section);
     void connectEntryButtons();

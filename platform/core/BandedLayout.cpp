@@ -41,7 +41,8 @@ private:
         currentGroup_ = group;
         groupFirstRow_ = firstRow;
         const double headerHeight = s_.hasGroupHeader ? s_.groupHeader : 0;
-        if (plan_.pages.empty() || s_.newPagePerGroup || !fits(headerHeight + s_.detail))
+        if (plan_.pages.empty() || s_.newPagePerGroup || !fits(headerHeight + s_.detail) ||
+            (s_.keepGroupTogether && !pageIsFresh() && !fits(wholeGroupHeight(size))))
             startPage(group, firstRow, false);
         if (s_.hasGroupHeader)
             place(BandKind::groupHeader, firstRow, group, s_.groupHeader);
@@ -54,6 +55,17 @@ private:
                 startPage(group, firstRow + size - 1, true);
             place(BandKind::groupFooter, firstRow + size - 1, group, s_.groupFooter);
         }
+    }
+
+    // A group's header, lines and footer on one page.
+    double wholeGroupHeight(std::size_t size) const
+    {
+        const auto columns = static_cast<std::size_t>(s_.columns);
+        const auto lines = static_cast<double>((size + columns - 1) / columns);
+        if (s_.linesPerPage > 0 && lines > s_.linesPerPage)
+            return bodyLimit() - s_.bodyTop + 1;  // more than any page holds
+        return (s_.hasGroupHeader ? s_.groupHeader : 0) + lines * s_.detail +
+               (s_.hasGroupFooter ? s_.groupFooter : 0);
     }
 
     void placeDetail(std::size_t group, std::size_t row)

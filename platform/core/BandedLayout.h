@@ -32,6 +32,9 @@ struct BandPlanSettings {
     bool newPagePerGroup = true;
     // The group header again at the top of every further page of its group.
     bool repeatGroupHeader = false;
+    // Without a new page per group: a group that does not fit in the rest of a page starts on
+    // the next one (a group longer than a whole page still runs over).
+    bool keepGroupTogether = false;
 };
 
 struct PlacedBand {

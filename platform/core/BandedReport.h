@@ -80,6 +80,8 @@ public:
     bool newPagePerGroup = true;
     bool restartPageNumbers = true;
     bool repeatGroupHeader = false;
+    // Without newPagePerGroup: a group that does not fit in the rest of a page starts a new one.
+    bool keepGroupTogether = false;
     int linesPerPage = 0;  // detail lines per column and page; 0: as many as fit
     int columns = 1;
     double columnOffset = 0;  // x of column k is k * columnOffset from the left margin
@@ -139,6 +141,7 @@ private:
         s.columns = columns;
         s.newPagePerGroup = newPagePerGroup;
         s.repeatGroupHeader = repeatGroupHeader;
+        s.keepGroupTogether = keepGroupTogether;
         return s;
     }
 

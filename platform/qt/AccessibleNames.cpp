@@ -59,7 +59,8 @@ QStringList unnamedControls(const QWidget& window)
 {
     QStringList unnamed;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!isControl(*widget) || isInnerPart(*widget, window))
+        // A hidden control is not offered to assistive tools.
+        if (!isControl(*widget) || isInnerPart(*widget, window) || !widget->isVisibleTo(&window))
             continue;
         if (accessibleNameOf(*widget).isEmpty())
             unnamed << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +

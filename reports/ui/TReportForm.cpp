@@ -68,6 +68,7 @@ void TReportForm::buildControls()
 
     auto* body = new QHBoxLayout;
     auto* listColumn = new QVBoxLayout;
+    choiceColumn_ = listColumn;
     classList_ = new QListWidget(this);
     classList_->setObjectName(QStringLiteral("ClassList"));
     classList_->setAccessibleName(QStringLiteral("Classes"));
@@ -90,6 +91,13 @@ void TReportForm::buildControls()
     body->addLayout(side);
     layout->addLayout(body, 1);
 
+    if (setup_.choice == ReportChoice::none)
+        dayTabs_->hide();
+    if (setup_.choice != ReportChoice::dayTrialClasses) {
+        classList_->hide();
+        selectedLabel_->hide();
+    }
+
     connect(dayTabs_, &QTabBar::currentChanged, this, &TReportForm::DayTabChange);
     connect(trialTabs_, &QTabBar::currentChanged, this, &TReportForm::TrialTabChange);
     connect(classList_, &QListWidget::itemChanged, this, &TReportForm::ClassListClickCheck);
@@ -110,8 +118,12 @@ QWidget* TReportForm::buildButtons()
     };
     selectAll_ =
         add("SelectAllButton", QString::fromLatin1(kSelectAll), &TReportForm::SelectAllClick);
-    add("SelectOppositeButton", QStringLiteral("Select Opposite"),
-        &TReportForm::SelectOppositeClick);
+    QPushButton* opposite = add("SelectOppositeButton", QStringLiteral("Select Opposite"),
+                                &TReportForm::SelectOppositeClick);
+    if (setup_.choice != ReportChoice::dayTrialClasses) {
+        selectAll_->hide();
+        opposite->hide();
+    }
     add("PrintButton", toQString(setup_.printCaption), &TReportForm::PrintClick);
     add("CloseButton", QStringLiteral("Close"), &QDialog::reject);
     return panel;
@@ -124,7 +136,14 @@ QPushButton* TReportForm::button(const char* objectName) const
 
 void TReportForm::fillDayTabs()
 {
-    days_ = reportDayTabs(dmod_, setup_.section);
+    switch (setup_.choice) {
+    case ReportChoice::dayTrialClasses: days_ = reportDayTabs(dmod_, setup_.section); break;
+    case ReportChoice::day:
+        days_ = showDayTabs(
+            dmod_, [](TTzDbf&, int, int) { return true; }, "");
+        break;
+    case ReportChoice::none: days_.clear(); break;
+    }
     QSignalBlocker blocker(dayTabs_);
     while (dayTabs_->count() > 0)
         dayTabs_->removeTab(0);
@@ -156,7 +175,8 @@ void TReportForm::showDay(int index)
         QSignalBlocker blocker(dayTabs_);
         dayTabs_->setCurrentIndex(index);
     }
-    seconds_ = day() == 0 ? std::vector<ChoiceTab>{} : secondTabs(day());
+    const bool choosesClasses = setup_.choice == ReportChoice::dayTrialClasses;
+    seconds_ = day() == 0 || !choosesClasses ? std::vector<ChoiceTab>{} : secondTabs(day());
     {
         QSignalBlocker blocker(trialTabs_);
         while (trialTabs_->count() > 0)
@@ -168,6 +188,7 @@ void TReportForm::showDay(int index)
     // A day without the section has nothing to choose (and an empty tab bar has no name).
     trialTabs_->setVisible(!seconds_.empty());
     rebuildClassList();
+    dayChosen(day());
 }
 
 void TReportForm::TrialTabChange(int index)
@@ -270,7 +291,7 @@ ReportSelection TReportForm::selection() const
 
 void TReportForm::PrintClick()
 {
-    if (selected_ == 0) {
+    if (setup_.choice == ReportChoice::dayTrialClasses && selected_ == 0) {
         dialogs().messageDialog("", 0, kNothingSelected, "");
         return;
     }

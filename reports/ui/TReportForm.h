@@ -21,6 +21,13 @@ namespace vardel {
 
 class Tdmod;
 
+// What a report window lets the secretary choose before printing.
+enum class ReportChoice {
+    dayTrialClasses,  // the section's days, their trials and the classes of the running order
+    day,              // a tab per show day, each with its date; nothing else
+    none              // no tabs: the report covers the whole show
+};
+
 struct ReportSetup {
     std::string className;  // object name, and the settings section of the window's place
     std::string caption;
@@ -28,6 +35,7 @@ struct ReportSetup {
     std::string printCaption = "Preview && Print";
     std::vector<std::string> labels;  // the instructions above the tabs, top to bottom
     std::string busyNotice;           // shown while the work table fills; empty: none
+    ReportChoice choice = ReportChoice::dayTrialClasses;
 };
 
 // What the secretary chose when the print button was pressed.
@@ -50,6 +58,9 @@ struct ReportSelection {
 //      afterPreview());
 //   3. override closeTables() for the tables the window leaves open until it closes;
 //   4. a window that chooses rings instead of trials overrides secondTabs() and classesOf().
+//   5. a window that chooses less than classes sets ReportSetup::choice: the controls it does
+//      not need are hidden, the print step asks for no checked class, and dayChosen() tells
+//      the window which day was chosen; it puts its own controls in choiceLayout().
 // Tests call the handlers directly and read the controls through the accessors.
 class TReportForm : public QDialog {
     Q_OBJECT
@@ -98,9 +109,13 @@ protected:
     virtual void afterPreview();
     // When the window closes: the tables it kept open.
     virtual void closeTables() {}
+    // After a day was chosen (also each time the window opens on day 1); 0 when there is none.
+    virtual void dayChosen(int /*day*/) {}
 
     // Where the derived window puts its option groups (beside the class list, under the buttons).
     QVBoxLayout* optionsLayout() const { return options_; }
+    // The column of the class list (hidden without a class choice), below the tabs.
+    QVBoxLayout* choiceLayout() const { return choiceColumn_; }
 
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
@@ -127,6 +142,7 @@ private:
     QLabel* busyNotice_ = nullptr;
     QPushButton* selectAll_ = nullptr;
     QVBoxLayout* options_ = nullptr;
+    QVBoxLayout* choiceColumn_ = nullptr;
     int selected_ = 0;
     bool settingChecks_ = false;
 };

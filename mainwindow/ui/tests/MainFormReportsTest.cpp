@@ -238,6 +238,67 @@ INSTANTIATE_TEST_SUITE_P(
                   ""}),
     testing::CaseName());
 
+INSTANTIATE_TEST_SUITE_P(
+    CheckInLists, MainFormReportsGuardTest,
+    ::testing::Values(
+        GuardCase{
+            "ByDay", &TMainForm::ByOwnerPerDay1Click, Change::None, {}, "Check-In List by Day"},
+        GuardCase{"ByDayWithoutArmband",
+                  &TMainForm::ByOwnerPerDay1Click,
+                  Change::NoArmband,
+                  {kNoArmband},
+                  ""},
+        GuardCase{
+            "ByDayWithoutClub", &TMainForm::ByOwnerPerDay1Click, Change::NoClub, {kNoClub}, ""},
+        // Neither an offered section nor the running order is asked for.
+        GuardCase{"ByClassWithoutAgilityNorClub",
+                  &TMainForm::ByClassMultiday1Click,
+                  Change::NoAgilityNorClub,
+                  {kNoClub},
+                  ""},
+        GuardCase{"ByClassClassNotPlaced",
+                  &TMainForm::ByClassMultiday1Click,
+                  Change::NotPlaced,
+                  {},
+                  "Multi-Day Check-In List by Class"},
+        GuardCase{"ByOwnerWithoutArmband",
+                  &TMainForm::MultiDaybyOwner1Click,
+                  Change::NoArmband,
+                  {kNoArmband},
+                  ""},
+        GuardCase{"ByOwner",
+                  &TMainForm::MultiDaybyOwner1Click,
+                  Change::None,
+                  {},
+                  "Multi-Day Check-In List by Owner"}),
+    testing::CaseName());
+
+TEST_F(MainFormReportsTest, CheckInListsLeaveTheEntryOrderAndRecordAsTheyWere)
+{
+    form->selectOrder("DogsName1Click");
+    dmod->TzDbf1.Go(3);
+    const QString position = form->statusPanelText(2);
+    whileOpen = [&] {
+        // Record tracking is off while the list reads the entries.
+        dmod->TzDbf1.First();
+        EXPECT_EQ(form->statusPanelText(2), position);
+        dmod->TzDbf1.Last();
+    };
+    for (void (TMainForm::*command)() :
+         {&TMainForm::ByOwnerPerDay1Click, &TMainForm::ByClassMultiday1Click,
+          &TMainForm::MultiDaybyOwner1Click}) {
+        orderWhileOpen.clear();
+        (form.get()->*command)();
+        EXPECT_EQ(orderWhileOpen, "DOGNAME");
+        EXPECT_EQ(dmod->TzDbf1.CurrentTag(), "DOGNAME");
+        EXPECT_EQ(dmod->TzDbf1.RecNo(), 3u);
+        EXPECT_EQ(form->statusPanelText(2), position);
+    }
+    EXPECT_EQ(opened.size(), 3u);
+    dmod->TzDbf1.Go(1);
+    EXPECT_NE(form->statusPanelText(2), position) << "tracking again";
+}
+
 TEST_F(MainFormReportsTest, BooksRunInArmbandOrderThenTheEntryOrderAndRecordComeBack)
 {
     form->selectOrder("DogsName1Click");

@@ -159,6 +159,10 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     EXPECT_TRUE(form->action("HowToStart1Click")->isEnabled());
     EXPECT_TRUE(form->action("Owners1Click")->isEnabled());
     EXPECT_TRUE(form->action("AgilityJudgeForm1Click")->isEnabled());
+    for (const char* handler :
+         {"ByOwnerPerDay1Click", "ByClassMultiday1Click", "MultiDaybyOwner1Click"})
+        EXPECT_TRUE(form->action(handler)->isEnabled()) << handler;
+    EXPECT_FALSE(form->action("WeightPullOnly1Click")->isEnabled());
     EXPECT_TRUE(form->action("JudgeAssignments1Click")->isEnabled());
     EXPECT_TRUE(form->action("SpecifyJudgeAssignments1Click")->isEnabled());
     for (const char* handler : {"AgilityHIT1Click", "ObedHIT1Click", "Rally3Click"})

@@ -290,6 +290,35 @@ TEST(BandedReportTest, GroupsRunOnWithoutANewPagePerGroup)
     EXPECT_EQ(detailTexts(document.pages[1]), (std::vector<std::string>{"dog 22", "dog 23"}));
 }
 
+TEST(BandedReportTest, AGroupKeptTogetherStartsANewPageWhenTheRestOfThePageIsTooShort)
+{
+    BandedReport<Line> report;
+    report.margins = {10, 10, 10, 10};
+    report.newPagePerGroup = false;
+    report.keepGroupTogether = true;
+    report.groupKey = [](const Line& line) { return line.key; };
+    report.groupHeader = {20, [](const Line&, const BandContext& c, BandCanvas& canvas) {
+                              canvas.text({0, 0, 50, 5}, "heading " + c.groupKey);
+                          }};
+    report.detail = {10, [](const Line& line, const BandContext&, BandCanvas& canvas) {
+                         canvas.text({0, 0, 50, 5}, lineText(line.number));
+                     }};
+    // Body 259.4 from 10: A ends at 130, B (20 + 130) no longer fits there, C (20 + 10) fits
+    // below B; D is longer than a page and runs over from the top of a new one.
+    const ReportDocument document =
+        report.layout(linesOf({{"A", 10}, {"B", 13}, {"C", 1}, {"D", 30}}));
+    ASSERT_EQ(document.pages.size(), 4u);
+    EXPECT_EQ(detailTexts(document.pages[0]).size(), 10u);
+    EXPECT_EQ(detailTexts(document.pages[1]).size(), 13u + 1u);
+    const ReportText* heading = findText(document.pages[1], "heading B");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_DOUBLE_EQ(heading->box.top, 10);
+    ASSERT_NE(findText(document.pages[1], "heading C"), nullptr);
+    ASSERT_NE(findText(document.pages[2], "heading D"), nullptr);
+    EXPECT_DOUBLE_EQ(findText(document.pages[2], "heading D")->box.top, 10);
+    EXPECT_EQ(detailTexts(document.pages[2]).size() + detailTexts(document.pages[3]).size(), 30u);
+}
+
 TEST(BandedReportTest, ADetailBandThatCannotFitIsALayoutError)
 {
     BandedReport<Line> report;

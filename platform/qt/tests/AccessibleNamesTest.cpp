@@ -23,6 +23,12 @@ TEST(AccessibleNames, ControlsWithoutLabelOrNameAreListed)
     box->setObjectName(QStringLiteral("box"));
     EXPECT_EQ(unnamedControls(window),
               QStringList({"QLineEdit bare", "QToolButton icon", "QCheckBox box"}));
+    // Hidden, on its own or with its panel, a control is not listed.
+    icon->hide();
+    auto* panel = new QWidget(&window);
+    new QLineEdit(panel);
+    panel->hide();
+    EXPECT_EQ(unnamedControls(window), QStringList({"QLineEdit bare", "QCheckBox box"}));
 }
 
 TEST(AccessibleNames, CaptionsBuddiesAndSetNamesCount)

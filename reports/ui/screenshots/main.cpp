@@ -1,7 +1,9 @@
+#include "CheckInLayout.h"
 #include "JudgeBookFill.h"
 #include "JudgeBookLayout.h"
 #include "ProgramSettings.h"
 #include "ScreenshotRun.h"
+#include "TCheckInForms.h"
 #include "TJudgeBookForm.h"
 #include "TReportPreview.h"
 #include "Tdmod.h"
@@ -77,6 +79,40 @@ void addShow(Tdmod& dmod, const std::filesystem::path& root)
     settings.setClubId("C-77");
 }
 
+// Owners for the check-in lists: the twelve dogs shared by five owners, some also in trial 2, in
+// Novice B or on day 2.
+void addOwners(Tdmod& dmod)
+{
+    const char* const owners[][2] = {
+        {"Adams", "Ann"}, {"Baker", "Bob"}, {"Clark", "Cora"}, {"Dunn", "Dale"}, {"Evans", "Eve"}};
+    TTzDbf& entries = dmod.TzDbf1;
+    entries.SetOrderToTag("ARMBAND");
+    int dog = 0;
+    for (entries.First(); !entries.Eof(); entries.Next(), ++dog) {
+        const int owner = dog * 5 / 12;
+        entries.Edit();
+        entries.PutFieldText("last", owners[owner][0]);
+        entries.PutFieldText("first", owners[owner][1]);
+        entries.PutFieldText("owner_id", "0000" + std::to_string(owner + 1));
+        entries.PutFieldText("ht", dog % 2 == 0 ? "18.5" : "21");
+        entries.PutFieldBool("d1t2a1a", dog % 3 != 1);
+        entries.PutFieldBool("d2t1a1a", dog % 4 == 0);
+        entries.PutFieldBool("d1t1nb", dog % 5 == 2);
+        entries.Post();
+    }
+}
+
+void savePreview(const screenshots::ScreenshotRun& run, const ReportDocument& document,
+                 const char* fileName, bool& ok)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    TReportPreview preview(document, printer);
+    preview.show();
+    preview.resize(1200, 900);
+    ok = run.save(preview, fileName) && ok;
+    preview.hide();
+}
+
 }  // namespace
 
 // Usage: reports_screenshots OUTPUT_FOLDER
@@ -113,6 +149,17 @@ int main(int argc, char* argv[])
         preview.resize(1200, 900);
         ok = run.save(preview, "judge-book-preview.png") && ok;
         preview.hide();
+
+        addOwners(dmod);
+        TCheckInByDayForm byDay(dmod);
+        ok = run.save(byDay, "check-in-day-window.png") && ok;
+        byDay.hide();
+        savePreview(run, printCheckInByDay(dmod, 1, "Saturday  03/08/2025", CheckInTrials{}, notes),
+                    "check-in-day-preview.png", ok);
+        savePreview(run, printMultiDayCheckIn(dmod, MultiDayList::byClass, notes),
+                    "check-in-class-preview.png", ok);
+        savePreview(run, printMultiDayCheckIn(dmod, MultiDayList::byOwner, notes),
+                    "check-in-owner-preview.png", ok);
     }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,56 @@
+// The main window's check-in list commands.
+
+#include "TMainForm.h"
+
+#include "MainGuards.h"
+#include "ProgramSettings.h"
+#include "ShowPanel1.h"
+#include "TCheckInForms.h"
+#include "Tdmod.h"
+
+namespace vardel {
+
+// The lists read the entries from the first; the record on screen comes back afterwards.
+void TMainForm::checkInCommand(const std::function<void()>& window)
+{
+    if (!settleEntry() ||
+        !passes({[&] { return armbandsGuard(dmod_); }, [&] { return clubGuard(*settings_); }}))
+        return;
+    TTzDbf& entries = dmod_.TzDbf1;
+    const uint32_t record = entries.RecNo();
+    detachRecordTracking();
+    window();
+    if (record >= 1 && record <= entries.RecordCount())
+        entries.Go(record);
+    else
+        entries.First();
+    attachRecordTracking();
+    entryPanel_->refreshRecord();
+    refreshStatus();
+}
+
+void TMainForm::ByOwnerPerDay1Click()
+{
+    checkInCommand([&] {
+        TCheckInByDayForm list(dmod_, this);
+        runModal(list);
+    });
+}
+
+void TMainForm::ByClassMultiday1Click()
+{
+    checkInCommand([&] {
+        TMultiDayCheckInForm list(dmod_, MultiDayList::byClass, this);
+        runModal(list);
+    });
+}
+
+void TMainForm::MultiDaybyOwner1Click()
+{
+    checkInCommand([&] {
+        TMultiDayCheckInForm list(dmod_, MultiDayList::byOwner, this);
+        runModal(list);
+    });
+}
+
+}  // namespace vardel
