@@ -3,7 +3,6 @@
 #include "TMainForm.h"
 
 #include "ClassCodes.h"
-#include "Dialogs.h"
 #include "HighInTrialWindows.h"
 #include "MainGuards.h"
 #include "TShowHITForm1.h"
@@ -36,13 +35,11 @@ void TMainForm::highInTrialCommand(Section section)
         return;
     // Obedience opens without entries: its window then shows an empty trial.
     const bool needsEntries = section != Section::Obedience;
-    if (GuardResult refusal = firstFailing(
+    if (!passes(
             {[&] { return needsEntries ? entriesGuard(dmod_) : GuardResult(); },
              [&] { return offeredGuard(dmod_, offeredSectionOf(section), OfferedWording::Scores); },
-             [&] { return armbandsGuard(dmod_); }})) {
-        dialogs().messageDialog(refusal->caption, refusal->kind, refusal->text, "");
+             [&] { return armbandsGuard(dmod_); }}))
         return;
-    }
     std::unique_ptr<QDialog> window = makeHighInTrialWindow(dmod_, section, this);
     runModal(*window);
 }
