@@ -146,7 +146,14 @@ private:
     void detachRecordTracking();
     // Runs a window over the entries in armband order with record tracking suspended, then puts
     // the entry table back in its order and on its record.
-    void runInArmbandOrder(const std::function<void()>& window);
+
+    // Runs a window over the entries with record tracking suspended, then puts the entry table
+    // back in its order and on its record. A non-empty `order` is the order the window runs in.
+    void runOverEntries(const std::function<void()>& window, const std::string& order = {});
+    void runInArmbandOrder(const std::function<void()>& window)
+    {
+        runOverEntries(window, "ARMBAND");
+    }
     void runModal(QDialog& window);
     // Shows the first guard that fails; true when the command may go on.
     static bool passes(std::initializer_list<std::function<GuardResult()>> guards);

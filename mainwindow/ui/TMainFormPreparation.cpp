@@ -46,25 +46,13 @@ void TMainForm::AddArmbands1Click()
 {
     if (!settleEntry())
         return;
-    TTzDbf& entries = dmod_.TzDbf1;
-    const std::string order = entries.CurrentTag();
-    const uint32_t record = entries.RecNo();
-    detachRecordTracking();
-    {
+    runOverEntries([&] {
         TAddArmForm armbands(dmod_, programArmbandCounters(), this);
         runModal(armbands);
-    }
-    // The window chose its own order and may have hidden deleted entries.
-    entries.SetHideDeletedRecs(false);
-    action("HideDeletes1Click")->setText(QStringLiteral("Hide Deletes"));
-    entries.SetOrderToTag(order);
-    if (record >= 1 && record <= entries.RecordCount())
-        entries.Go(record);
-    else
-        entries.First();
-    attachRecordTracking();
-    entryPanel_->refreshRecord();
-    refreshStatus();
+        // The window chose its own order and may have hidden deleted entries.
+        dmod_.TzDbf1.SetHideDeletedRecs(false);
+        action("HideDeletes1Click")->setText(QStringLiteral("Hide Deletes"));
+    });
 }
 
 void TMainForm::JudgeAssignments1Click()

@@ -48,14 +48,16 @@ void TMainForm::runModal(QDialog& window)
         window.exec();
 }
 
-void TMainForm::runInArmbandOrder(const std::function<void()>& window)
+void TMainForm::runOverEntries(const std::function<void()>& window, const std::string& runOrder)
 {
     TTzDbf& entries = dmod_.TzDbf1;
     const std::string order = entries.CurrentTag();
     const uint32_t record = entries.RecNo();
     detachRecordTracking();
-    entries.SetOrderToTag("ARMBAND");
-    entries.First();
+    if (!runOrder.empty()) {
+        entries.SetOrderToTag(runOrder);
+        entries.First();
+    }
     window();
     entries.SetOrderToTag(order);
     if (record >= 1 && record <= entries.RecordCount())

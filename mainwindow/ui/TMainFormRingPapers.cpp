@@ -16,17 +16,7 @@ void TMainForm::checkInCommand(const std::function<void()>& window)
     if (!settleEntry() ||
         !passes({[&] { return armbandsGuard(dmod_); }, [&] { return clubGuard(*settings_); }}))
         return;
-    TTzDbf& entries = dmod_.TzDbf1;
-    const uint32_t record = entries.RecNo();
-    detachRecordTracking();
-    window();
-    if (record >= 1 && record <= entries.RecordCount())
-        entries.Go(record);
-    else
-        entries.First();
-    attachRecordTracking();
-    entryPanel_->refreshRecord();
-    refreshStatus();
+    runOverEntries(window);
 }
 
 void TMainForm::ByOwnerPerDay1Click()
