@@ -17,20 +17,16 @@ namespace {
 
 constexpr double kExtraSeconds = 5;
 
-std::string courseTimeField(const ClassKey& key)
+// The class's course time from its day's row; nothing when the day has no row, the time is blank
+// or the key names no agility level and division.
+std::optional<double> courseTimeOf(Tdmod& dmod, const ClassKey& key)
 {
-    const std::string level = key.dbKey.substr(1, 1);
-    return "t" + key.trial + "a" + level + key.divisionDigit(Section::Agility);
-}
-
-// The course time field of a class key in the day's row; nothing when the day has no row or the
-// field is blank.
-std::optional<double> courseTimeOfDay(TTzDbf& times, const ClassKey& key)
-{
-    times.SetOrderToTag("DBKEY");
-    if (!times.Find(key.day))
+    const std::string division = key.divisionDigit(Section::Agility);
+    const char level = key.dbKey.size() > 1 ? key.dbKey[1] : ' ';
+    if (level < '1' || level > '3' || division.empty() || division[0] < '1' || division[0] > '3')
         return std::nullopt;
-    const std::string text = times.GetFieldString(courseTimeField(key));
+    const std::string text =
+        courseTimeOfClass(dmod, key.day.front(), key.trial.front(), level - '0', division[0] - '0');
     if (trimmed(text).empty())
         return std::nullopt;
     return decimalTextToNumber(text);
@@ -50,7 +46,7 @@ std::optional<double> classCourseTime(Tdmod& dmod, const std::string& classKey)
     dmod.openCourseTimes(dmod.currentShowNumber);
     const ClassKey key = ClassKey::parse(classKey);
     positionOnCourseTimeDay(dmod, dmod.currentShowNumber, key.day.front());
-    return courseTimeOfDay(dmod.SCT, key);
+    return courseTimeOf(dmod, key);
 }
 
 std::vector<uint32_t> applyCourseTimes(TTzDbf& results, const std::string& dbKey, double courseTime)
@@ -125,7 +121,7 @@ VerifyOutcome verifyCourseTimes(Tdmod& dmod)
                 results.GetFieldText("armband") + "  ACT = " + twoDecimals(line.sctAct));
             continue;
         }
-        const double courseTime = courseTimeOfDay(dmod.SCT, key).value_or(0);
+        const double courseTime = courseTimeOf(dmod, key).value_or(0);
         if (line.sctAct != courseTime &&
             !(extraTimeDog(line, key.dbKey) && line.sctAct == courseTime + kExtraSeconds))
             line.sctAct = courseTime;

@@ -10,12 +10,12 @@ namespace {
 
 constexpr std::size_t kKeyLength = 6;
 
-bool isAgilityLevelThree(const std::string& dbKey)
-{
-    return dbKey.rfind("A3", 0) == 0;
-}
-
 }  // namespace
+
+bool agilityLevelThree(const std::string& dbKey)
+{
+    return dbKey.starts_with("A3");
+}
 
 ClassKey ClassKey::parse(const std::string& text)
 {
@@ -27,14 +27,14 @@ std::string ClassKey::divisionDigit(Section section) const
 {
     if (section != Section::Agility)
         return {};
-    return dbKey.substr(isAgilityLevelThree(dbKey) ? 2 : 3, 1);
+    return dbKey.substr(agilityLevelThree(dbKey) ? 2 : 3, 1);
 }
 
 std::string ClassKey::classCode(Section section) const
 {
     if (section != Section::Agility)
         return rightTrimmed(dbKey);
-    return dbKey.substr(0, isAgilityLevelThree(dbKey) ? 2 : 3);
+    return dbKey.substr(0, agilityLevelThree(dbKey) ? 2 : 3);
 }
 
 std::string ClassKey::flagField(Section section) const

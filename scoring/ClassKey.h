@@ -6,6 +6,9 @@
 
 namespace vardel {
 
+// Whether an agility db_key ("A32", "A3  ") is of level III.
+bool agilityLevelThree(const std::string& dbKey);
+
 // A class of one trial as the score windows name it: day + trial + db_key (11A1B2, 12UA  ).
 struct ClassKey {
     std::string day;    // "1" or "2"

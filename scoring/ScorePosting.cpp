@@ -1,5 +1,6 @@
 #include "ScorePosting.h"
 
+#include "ClassKey.h"
 #include "SortFields.h"
 #include "StatusWords.h"
 #include "TextRules.h"
@@ -13,11 +14,6 @@ namespace vardel {
 namespace {
 
 constexpr double kExtraSeconds = 5;
-
-bool isLevelThree(const std::string& dbKey)
-{
-    return dbKey.starts_with("A3");
-}
 
 // A score as the deduction writes it: two decimals, at least three characters (185.50).
 std::string scoreText(double score)
@@ -205,9 +201,8 @@ PostingOutcome postScoreLine(ScoreLine& line, const PostingClass& postingClass,
 
 bool extraTimeDog(const ScoreLine& line, const std::string& dbKey)
 {
-    const std::size_t divisionAt = isLevelThree(dbKey) ? 2 : 3;
-    const bool divisionOne = dbKey.size() > divisionAt && dbKey[divisionAt] == '1';
-    return line.vet || line.giant || divisionOne;
+    const ClassKey key{"", "", paddedTo(dbKey, 4)};
+    return line.vet || line.giant || key.divisionDigit(Section::Agility) == "1";
 }
 
 std::string typedTextRefusal(Section section, const std::string& field, const std::string& text)

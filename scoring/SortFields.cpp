@@ -1,5 +1,6 @@
 #include "SortFields.h"
 
+#include "ClassKey.h"
 #include "NumberRules.h"
 #include "StatusWords.h"
 #include "TextRules.h"
@@ -13,11 +14,6 @@ namespace {
 constexpr std::size_t kMostTieMarks = 4;
 constexpr double kAgilityTimeBase = 100;
 constexpr double kRallyTimeBase = 2000;
-
-bool isLevelThree(const std::string& dbKey)
-{
-    return dbKey.rfind("A3", 0) == 0;
-}
 
 // "N" is the short form of "NQ" in every section.
 bool typedNotQualified(const std::string& upperNq)
@@ -59,7 +55,7 @@ bool qualifies(Section section, const std::string& dbKey, double score, const st
 {
     std::string nq = upperCased(rightTrimmed(typedNq));
     switch (section) {
-    case Section::Agility: return score >= (isLevelThree(dbKey) ? 196 : 170);
+    case Section::Agility: return score >= (agilityLevelThree(dbKey) ? 196 : 170);
     case Section::Obedience: return !typedNotQualified(nq) && score >= 170;
     case Section::Rally:
     case Section::FamObed: return !typedNotQualified(nq) && score >= 70;

@@ -166,7 +166,7 @@ PostingClass TAgilScoresForm3::postingClass(const ClassKey& key) const
 
 void TAgilScoresForm3::showClassCaptions(const ClassKey* key)
 {
-    levelThree_->setVisible(key && key->dbKey.starts_with("A3"));
+    levelThree_->setVisible(key && agilityLevelThree(key->dbKey));
 }
 
 void TAgilScoresForm3::SCTInfoClick()
