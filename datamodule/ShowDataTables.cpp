@@ -251,12 +251,37 @@ TableDefinition wpResultsTable()
     };
 }
 
+TableDefinition agilitySummaryTable()
+{
+    return {
+        .component = "vHitSum",
+        .folder = TableFolder::ShowData,
+        .fileName = "vHitSum.dbf",
+        .indexBase = "vHitSum",
+        .initialOrder = "DbKey",
+        .fields =
+            {
+                "day, C, 1, 0",      "trial, C, 1, 0",  "dbkey3, C, 3, 0",     "place, C, 1, 0",
+                "arm1, C, 8, 0",     "arm2, C, 8, 0",   "arm3, C, 8, 0",       "score1, C, 6, 0",
+                "score2, C, 6, 0",   "score3, C, 6, 0", "runtime1, C, 6, 0",   "runtime2, C, 6, 0",
+                "runtime3, C, 6, 0", "act1, C, 6, 0",   "act2, C, 6, 0",       "act3, C, 6, 0",
+                "tie1, C, 4, 0",     "tie2, C, 4, 0",   "tie3, C, 4, 0",       "delta1, C, 6, 0",
+                "delta2, C, 6, 0",   "delta3, C, 6, 0", "classname, C, 20, 0", "srtkey, C, 2, 0",
+            },
+        .tags =
+            {
+                tag("DbKey", "day+trial+dbkey3+place+str(recno(),5)"),
+                tag("srtkey", "day+trial+srtkey+place+str(recno(),5)"),
+            },
+    };
+}
 }  // namespace
 
 std::vector<TableDefinition> showDataTables()
 {
-    return {shwJudgesTable(), runOrderTable(), resultsTable(), sctTable(),
-            catalogTable(),   minCatTable(),   jrInfoTable(),  wpResultsTable()};
+    return {shwJudgesTable(), runOrderTable(),  resultsTable(),
+            sctTable(),       catalogTable(),   minCatTable(),
+            jrInfoTable(),    wpResultsTable(), agilitySummaryTable()};
 }
 
 }  // namespace vardel::catalog_parts

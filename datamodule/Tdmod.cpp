@@ -18,12 +18,12 @@ Tdmod::Tdmod(fs::path programFolder) : folders_(std::move(programFolder))
 
 std::array<TTzDbf*, Tdmod::kTableCount> Tdmod::allTables()
 {
-    return {&Dogs,       &Owners,     &Breeds,     &ShowClasses, &ShowDates,  &Judges,
-            &Mail,       &Juniors,    &HIT,        &Show,        &TzDbf1,     &ShwJudges,
-            &RunOrder,   &Results,    &SCT,        &Catalog,     &MinCat,     &JRInfo,
-            &WpResults,  &Vgate,      &vScorLabs,  &CheckDB,     &WpLabs,     &vRunOrd,
-            &vRibbons,   &vWpRibbons, &Vagresults, &VagCts,      &vObResults, &vObCts,
-            &vFOResults, &vFOCts,     &Heights,    &Dummy,       &vagcomb,    &vobcomb};
+    return {&Dogs,       &Owners,  &Breeds,     &ShowClasses, &ShowDates,  &Judges,     &Mail,
+            &Juniors,    &HIT,     &Show,       &TzDbf1,      &ShwJudges,  &RunOrder,   &Results,
+            &SCT,        &Catalog, &MinCat,     &JRInfo,      &WpResults,  &Vgate,      &vScorLabs,
+            &CheckDB,    &WpLabs,  &vRunOrd,    &vRibbons,    &vWpRibbons, &Vagresults, &VagCts,
+            &vObResults, &vObCts,  &vFOResults, &vFOCts,      &Heights,    &Dummy,      &vagcomb,
+            &vobcomb,    &vHitSum};
 }
 
 void Tdmod::attachEvents()

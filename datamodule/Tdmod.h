@@ -19,7 +19,7 @@ namespace vardel {
 // folder and index files.
 class Tdmod {
 public:
-    static constexpr std::size_t kTableCount = 36;
+    static constexpr std::size_t kTableCount = 37;
 
     // `programFolder` holds pgmdata/ and receives the other folders. Opens nothing.
     explicit Tdmod(std::filesystem::path programFolder);
@@ -59,6 +59,8 @@ public:
     void openMiniCatalog(int showNumber);
     void openJuniorResults(int showNumber);
     void openWpResults(int showNumber);
+    // The agility judge's summary table: deleted with its index and made again, empty.
+    void openAgilitySummary(int showNumber);
     // Whether the show's folder holds runorder.dbf. Creates nothing.
     bool runOrderExists(int showNumber) const;
     // Whether the per-show table is open on that show's file (a table still open on another
@@ -119,6 +121,7 @@ public:
     TTzDbf MinCat{"MinCat"};
     TTzDbf JRInfo{"JRInfo"};
     TTzDbf WpResults{"WpResults"};
+    TTzDbf vHitSum{"vHitSum"};
     // Program-wide work tables.
     TTzDbf Vgate{"Vgate"};
     TTzDbf vScorLabs{"vScorLabs"};

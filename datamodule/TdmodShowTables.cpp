@@ -92,6 +92,19 @@ void Tdmod::openWpResults(int showNumber)
     openShowDataTableIfClosed(WpResults, showNumber);
 }
 
+void Tdmod::openAgilitySummary(int showNumber)
+{
+    vHitSum.Close();
+    const fs::path file = showTableFile(vHitSum, showNumber);
+    const fs::path index = showIndexFile(folders_, tableDefinition(vHitSum.Name()), showNumber);
+    for (const fs::path& old : {file, index}) {
+        std::error_code ec;
+        if (fs::exists(old, ec))
+            removeOrThrow(old);
+    }
+    openShowDataTable(vHitSum, showNumber);
+}
+
 void Tdmod::openCatalog(int showNumber)
 {
     if (isOpenForShow(Catalog, showNumber))

@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowTableCase{"JRInfo", SHOW_TABLE(JRInfo, openJuniorResults), "JrInfo5.dbf",
                                     "JrInfo00038.mdx", "JRKEY"},
                       ShowTableCase{"WpResults", SHOW_TABLE(WpResults, openWpResults),
-                                    "WpResults.dbf", "WpResults00038.mdx", "REG"}),
+                                    "WpResults.dbf", "WpResults00038.mdx", "REG"},
+                      ShowTableCase{"vHitSum", SHOW_TABLE(vHitSum, openAgilitySummary),
+                                    "vHitSum.dbf", "vHitSum00038.mdx", "DbKey"}),
     CaseName());
 
 #undef SHOW_TABLE
@@ -154,6 +156,18 @@ TEST_F(TdmodShowTablesTest, DeleteCatalogRemovesFileAndIndex)
     // A show without a catalog: nothing to delete and no folder made for it.
     dmod->deleteCatalog(39);
     EXPECT_FALSE(fs::exists(showFolder("00039")));
+}
+
+TEST_F(TdmodShowTablesTest, AgilitySummaryIsMadeAgainEmptyEachTime)
+{
+    dmod->openAgilitySummary(38);
+    dmod->vHitSum.ClearRecord();
+    dmod->vHitSum.PutFieldText("dbkey3", "A1A");
+    dmod->vHitSum.AppendRec();
+    dmod->openAgilitySummary(38);
+    EXPECT_EQ(dmod->vHitSum.RecordCount(), 0u);
+    dmod->vHitSum.SetOrderToTag("srtkey");
+    EXPECT_EQ(strcasecmp(dmod->vHitSum.CurrentTag().c_str(), "srtkey"), 0);
 }
 
 TEST_F(TdmodShowTablesTest, RunningOrderExistsOnlyOnceOpened)
