@@ -101,7 +101,7 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
         {"&Reports|Agility - Special Reports|Agility - 2 Column Gate Sheets",
          "Agility2ColumnGateSheets1Click", L},
         {"&Reports|Agility - Special Reports|Agility - Judge's Summary Sheet",
-         "AgilityJudgesSummarySheet1Click", L},
+         "AgilityJudgesSummarySheet1Click", S, &TMainForm::AgilityJudgesSummarySheet1Click},
         {"&Reports|Agility - Special Reports|Agility - High Combined Report",
          "AgilityHighCombinedReport1Click", S, &TMainForm::AgilityHighCombinedReport1Click},
         {"&Reports|Obedience (&& FamOB) - Special Reports|Obedience - High Combined Report",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainGuards.h"
+#include "ModalRunning.h"
 
 #include <QMainWindow>
 
@@ -32,7 +33,7 @@ class Tdmod;
 // runs every menu command.
 struct MainMenuEntry;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public ModalRunning {
     Q_OBJECT
 
 public:
@@ -97,6 +98,7 @@ public:
     void ObedHIT1Click();
     void Rally3Click();
     void HITwinners1Click();
+    void AgilityJudgesSummarySheet1Click();
     // The entry buttons, Index, View and Tasks commands of the entry panel (TMainFormEntries.cpp).
     void AddButtonClick();
     void EditButtonClick();
@@ -113,10 +115,6 @@ public:
     QPushButton* button(const std::string& name) const;
     // Shows a help or notes file of the help folder.
     void showHelpFile(const std::string& fileName, const QString& title = {});
-    // How the report commands run their window; the default shows it modally. Tests put in their
-    // own to look at the window instead.
-    using ModalRunner = std::function<void(QDialog& window)>;
-    void setModalRunner(ModalRunner runner) { modalRunner_ = std::move(runner); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -154,7 +152,6 @@ private:
     {
         runOverEntries(window, "ARMBAND");
     }
-    void runModal(QDialog& window);
     // Shows the first guard that fails; true when the command may go on.
     static bool passes(std::initializer_list<std::function<GuardResult()>> guards);
     void judgeBookCommand(BookKind kind);
@@ -191,7 +188,6 @@ private:
     int stateObserver_ = 0;
     QWidget* calendar_ = nullptr;
     QWidget* calculator_ = nullptr;
-    ModalRunner modalRunner_;
 };
 
 }  // namespace vardel

@@ -1,10 +1,12 @@
-// The main window's High In Trial commands: the section windows and the winners table.
+// The main window's High In Trial commands: the section windows, the winners table and the
+// agility judge's summary.
 
 #include "TMainForm.h"
 
 #include "ClassCodes.h"
 #include "HighInTrialWindows.h"
 #include "MainGuards.h"
+#include "TAgilitySummaryForm.h"
 #include "TShowHITForm1.h"
 #include "Tdmod.h"
 
@@ -63,6 +65,17 @@ void TMainForm::HITwinners1Click()
 {
     TShowHITForm1 winners(dmod_, this);
     runModal(winners);
+}
+
+void TMainForm::AgilityJudgesSummarySheet1Click()
+{
+    if (!settleEntry() ||
+        !passes(
+            {[&] { return offeredGuard(dmod_, OfferedSection::Agility, OfferedWording::Report); },
+             [&] { return armbandsGuard(dmod_); }}))
+        return;
+    TAgilitySummaryForm window(dmod_, this);
+    runModal(window);
 }
 
 }  // namespace vardel

@@ -40,14 +40,6 @@ bool TMainForm::passes(std::initializer_list<std::function<GuardResult()>> guard
     return true;
 }
 
-void TMainForm::runModal(QDialog& window)
-{
-    if (modalRunner_)
-        modalRunner_(window);
-    else
-        window.exec();
-}
-
 void TMainForm::runOverEntries(const std::function<void()>& window, const std::string& runOrder)
 {
     TTzDbf& entries = dmod_.TzDbf1;

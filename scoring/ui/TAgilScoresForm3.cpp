@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "ScorePosting.h"
 #include "SortFields.h"
+#include "TAgilitySummaryForm.h"
 #include "TSCTForm3.h"
 #include "Tdmod.h"
 #include "TextRules.h"
@@ -104,11 +105,10 @@ void TAgilScoresForm3::addCourseTimeControls()
     sct->setObjectName(QStringLiteral("SCTInfo"));
     view.insertAction(view.actions().value(0), sct);
     connect(sct, &QAction::triggered, this, &TAgilScoresForm3::SCTInfoClick);
-    // The judge's summary comes with the ring papers; until then it is shown disabled.
-    report.insertAction(report.actions().value(1),
-                        new QAction(QStringLiteral("View Judge's Summary Sheet"), this));
-    report.actions().value(1)->setObjectName(QStringLiteral("JudgesSummary"));
-    report.actions().value(1)->setEnabled(false);
+    auto* summary = new QAction(QStringLiteral("View Judge's Summary Sheet"), this);
+    summary->setObjectName(QStringLiteral("JudgesSummary"));
+    report.insertAction(report.actions().value(1), summary);
+    connect(summary, &QAction::triggered, this, &TAgilScoresForm3::JudgesSummaryClick);
     QAction* verify = tasks.addAction(QStringLiteral("Verify SCT For All Inputted Scores"));
     verify->setObjectName(QStringLiteral("VerifySCT"));
     connect(verify, &QAction::triggered, this, &TAgilScoresForm3::VerifyClick);
@@ -116,6 +116,16 @@ void TAgilScoresForm3::addCourseTimeControls()
     button->setObjectName(QStringLiteral("SCTButton"));
     connect(button, &QPushButton::clicked, this, &TAgilScoresForm3::SCTInfoClick);
     addButton(button);
+}
+
+void TAgilScoresForm3::JudgesSummaryClick()
+{
+    settleLine();
+    if (!requireLoadedClass())
+        return;
+    // The summary reads every class's results: the class filter is lifted while it is open.
+    TAgilitySummaryForm summary(dmod(), this);
+    runChild(summary, false);
 }
 
 bool TAgilScoresForm3::prepareLoad(const ClassKey& key)

@@ -15,6 +15,7 @@ public:
 
     void SCTInfoClick();
     void VerifyClick();
+    void JudgesSummaryClick();
 
     QLabel* levelThreeLabel() const { return levelThree_; }
 

@@ -12,6 +12,7 @@
 #include "RecordSearch.h"
 #include "ReportChoices.h"
 #include "ReportRows.h"
+#include "TAgilitySummaryForm.h"
 #include "Tdmod.h"
 #include "WaitCursor.h"
 #include "WindowPlaceKeeper.h"
@@ -144,10 +145,9 @@ void THighInTrialForm::buildMenus()
                                                &THighInTrialForm::ReportbyCurrentIndex1Click);
     ReportbyCurrentIndex1->setObjectName(QStringLiteral("ReportbyCurrentIndex1"));
     if (setup_.summarySheetItem) {
-        // The summary sheet comes with the ring papers; until then the item is there, unusable.
-        JudgesSummarySheet1 = reports->addAction(QStringLiteral("Judge's Summary Sheet"));
+        JudgesSummarySheet1 = reports->addAction(QStringLiteral("Judge's Summary Sheet"), this,
+                                                 &THighInTrialForm::JudgesSummarySheet1Click);
         JudgesSummarySheet1->setObjectName(QStringLiteral("JudgesSummarySheet1"));
-        JudgesSummarySheet1->setEnabled(false);
     }
 
     QMenu* tasks = menuBar_->addMenu(QStringLiteral("Tasks"));
@@ -324,6 +324,12 @@ void THighInTrialForm::ReportbyCurrentIndex1Click()
     const HitReportHeading heading{day ? day->dateText : std::string(), trial_,
                                    orders_[static_cast<std::size_t>(currentOrder_)].subtitle};
     dialogs().previewReport(highInTrialReport(setup_.section, heading, rows));
+}
+
+void THighInTrialForm::JudgesSummarySheet1Click()
+{
+    TAgilitySummaryForm summary(dmod_, this);
+    runModal(summary);
 }
 
 void THighInTrialForm::HideDeletes1Click()

@@ -2,6 +2,7 @@
 
 #include "ClassCodes.h"
 #include "HighInTrial.h"
+#include "ModalRunning.h"
 #include "TableColumn.h"
 
 #include <QDialog>
@@ -34,14 +35,14 @@ struct HitWindowSetup {
     std::vector<TableColumn> columns;
     std::string transferItem;       // the Tasks item that keeps the current row
     std::string noEntriesText;      // the label of a trial without rows
-    bool summarySheetItem = false;  // Reports "Judge's Summary Sheet" (present, not yet usable)
+    bool summarySheetItem = false;  // Reports "Judge's Summary Sheet"
 };
 
 // The High In Trial window of one section: day and trial tabs, the catalog of the chosen trial in
 // the section's orders, a record panel, navigator and grid over it, the two labels of the scoring
 // check, the report by current index and the transfer into the winners table. Tests call the
 // handlers and read the controls through the accessors.
-class THighInTrialForm : public QDialog {
+class THighInTrialForm : public QDialog, public ModalRunning {
     Q_OBJECT
 
 public:
@@ -52,6 +53,7 @@ public:
     void trialChosen(int day, int trial);
     void selectOrder(int index);
     void ReportbyCurrentIndex1Click();
+    void JudgesSummarySheet1Click();
     void HideDeletes1Click();
     void TransferClick();
     void CloseButtonClick();

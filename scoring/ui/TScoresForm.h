@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClassKey.h"
+#include "ModalRunning.h"
 #include "ScorePosting.h"
 #include "ScoreWindowSetup.h"
 
@@ -43,12 +44,10 @@ class Tdmod;
 //
 // How a score window specialises it: derive, hand a ScoreWindowSetup to the base constructor,
 // and override the hooks below where the section differs. Tests call the handlers directly.
-class TScoresForm : public QDialog {
+class TScoresForm : public QDialog, public ModalRunning {
     Q_OBJECT
 
 public:
-    using ModalRunner = std::function<void(QDialog&)>;
-
     TScoresForm(Tdmod& dmod, ScoreWindowSetup setup, QWidget* parent = nullptr);
     ~TScoresForm() override;
 
@@ -68,10 +67,6 @@ public:
     void ShowNotice();
     // Posts the line being typed (an open cell editor first). Every action calls it first.
     void settleLine();
-
-    // How the window runs its child windows; the default shows them modally. Tests put in their
-    // own.
-    void setModalRunner(ModalRunner runner) { modalRunner_ = std::move(runner); }
 
     // Controls and state, for the windows' tests.
     Tdmod& dmod() const { return dmod_; }
@@ -105,7 +100,6 @@ protected:
     // Runs a child window with the class filter and posting rule lifted; the class is loaded again
     // afterwards (or only shown again when `reload` is false).
     void runChild(QDialog& window, bool reload = true);
-    void runModal(QDialog& window);
     void runChild(const std::function<void()>& work, bool reload = true);
     // The required-class guard of print, labels and the judge's summary; shows its message.
     bool requireLoadedClass();
@@ -177,7 +171,6 @@ private:
     bool checking_ = false;
     bool noticeShown_ = false;
     bool hiddenDeletedBefore_ = false;
-    ModalRunner modalRunner_;
 };
 
 }  // namespace vardel

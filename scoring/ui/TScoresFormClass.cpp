@@ -268,14 +268,6 @@ void TScoresForm::HighInTrialClick()
         runChild(*window, setup_.reloadAfterHit);
 }
 
-void TScoresForm::runModal(QDialog& window)
-{
-    if (modalRunner_)
-        modalRunner_(window);
-    else
-        window.exec();
-}
-
 void TScoresForm::runChild(QDialog& window, bool reload)
 {
     runChild([&] { runModal(window); }, reload);

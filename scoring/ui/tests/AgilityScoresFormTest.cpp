@@ -93,6 +93,12 @@ TEST_F(AgilityScoresFormTest, AClassTypedThroughTheGridIsPostedAndPlaced)
     EXPECT_EQ(stored("102", "place"), "2");
     EXPECT_EQ(stored("101", "place"), "3");
     EXPECT_EQ(stored("104", "place"), "<no row>");
+
+    // The summary reads every class; the loaded class is shown again afterwards.
+    form->action("JudgesSummary")->trigger();
+    EXPECT_EQ(childWindows.value(1), QStringLiteral("TAgilitySummaryForm"));
+    ASSERT_TRUE(form->classLoaded());
+    EXPECT_EQ(form->grid()->model()->rowCount(), 3);
 }
 
 // A score typed and left open in its cell is posted before the window's next action.
@@ -130,6 +136,10 @@ TEST_F(AgilityScoresFormTest, MissingCourseTimeOpensTheCourseTimesAndLoadsNothin
     EXPECT_FALSE(form->button("PrintButton")->isEnabled());
     form->PrintClick();
     EXPECT_EQ(scripted.lastText(), "You must Select A Class and Load the Entries!");
+    scripted.clear();
+    form->action("JudgesSummary")->trigger();
+    EXPECT_EQ(scripted.lastText(), "You must Select A Class and Load the Entries!");
+    EXPECT_EQ(childWindows.size(), 1);
 }
 
 TEST_F(AgilityScoresFormTest, HandicappedHandlerIsAskedForTheAdjustedTimeOnce)
@@ -193,7 +203,6 @@ TEST_F(AgilityScoresFormTest, LevelThreeLabelFindAndWindowChecks)
     EXPECT_TRUE(testing::centredWhollyOnScreen(*form));
     EXPECT_EQ(unnamedControls(*form).join(", ").toStdString(), "");
     EXPECT_FALSE(form->action("RibbonLabels")->isEnabled());
-    EXPECT_FALSE(form->action("JudgesSummary")->isEnabled());
     EXPECT_TRUE(form->action("VerifySCT")->isEnabled());
     EXPECT_TRUE(form->button("SCTButton")->isVisibleTo(form.get()));
     form->close();

@@ -194,12 +194,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName());
 
 // The agility window keeps the judge's summary item, unusable until the ring papers come.
-TEST_F(HighInTrialFormTest, AgilitySummarySheetIsPresentAndDisabled)
+TEST_F(HighInTrialFormTest, AgilityReportsMenuOpensTheJudgesSummary)
 {
     open(Section::Agility);
+    QStringList opened;
+    form->setModalRunner([&](QDialog& child) { opened << child.objectName(); });
     ASSERT_NE(form->summarySheetAction(), nullptr);
     EXPECT_EQ(form->summarySheetAction()->text(), QStringLiteral("Judge's Summary Sheet"));
-    EXPECT_FALSE(form->summarySheetAction()->isEnabled());
+    form->summarySheetAction()->trigger();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TAgilitySummaryForm")});
     EXPECT_EQ(makeHighInTrialWindow(*dmod, Section::FamObed), nullptr);
 }
 
