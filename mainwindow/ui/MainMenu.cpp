@@ -123,8 +123,10 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
         {"&Reports|Web Table of Entries", "WebTableofEntries1Click", L},
         {"&Reports|Total Junior Club Form", "TotalJuniorClubForm1Click", L},
 
-        {"&Labels|Entry Address Labels", "MailingAddressLabels1Click", L},
-        {"&Labels|Return Address Labels", "ReturnAddressLabels1Click", L},
+        {"&Labels|Entry Address Labels", "MailingAddressLabels1Click", S,
+         &TMainForm::MailingAddressLabels1Click},
+        {"&Labels|Return Address Labels", "ReturnAddressLabels1Click", A,
+         &TMainForm::ReturnAddressLabels1Click},
         {"&Labels|Check-In Envelopes Labels", "CheckInEnvelopes1Click", L},
         {"&Labels|Armbands", "Armbands1Click", L},
         {"&Labels|Score Sheet Labels|Agility", "ScoreSheetLabels10", L},

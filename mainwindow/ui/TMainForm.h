@@ -83,6 +83,9 @@ public:
     void ByOwnerPerDay1Click();
     void ByClassMultiday1Click();
     void MultiDaybyOwner1Click();
+    // The label commands (TMainFormLabels.cpp).
+    void MailingAddressLabels1Click();
+    void ReturnAddressLabels1Click();
     // The score input commands (TMainFormScoring.cpp).
     void InputAgilityScoresTimes1Click();
     void InputObedienceScores1Click();

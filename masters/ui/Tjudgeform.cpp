@@ -2,6 +2,7 @@
 
 #include "DbLineEdit.h"
 #include "Dialogs.h"
+#include "TAddressLabelForms.h"
 #include "TJlistForm.h"
 #include "Tdmod.h"
 
@@ -126,10 +127,9 @@ void Tjudgeform::buildReportsMenu()
     ListbyCurrentIndex1 = reports->addAction(QStringLiteral("List by Current Index"), this,
                                              &Tjudgeform::ListbyCurrentIndex1Click);
     ListbyCurrentIndex1->setObjectName(QStringLiteral("ListbyCurrentIndex1"));
-    // The judges' address labels are printed by a window of the reports.
-    AddressLabels1 = reports->addAction(QStringLiteral("Address Labels"));
+    AddressLabels1 = reports->addAction(QStringLiteral("Address Labels"), this,
+                                        &Tjudgeform::AddressLabels1Click);
     AddressLabels1->setObjectName(QStringLiteral("AddressLabels1"));
-    AddressLabels1->setEnabled(false);
 }
 
 DbLineEdit* Tjudgeform::editor(const std::string& field) const
@@ -161,6 +161,12 @@ void Tjudgeform::ListbyCurrentIndex1Click()
 {
     TJlistForm list(dmod(), this);
     list.exec();
+}
+
+void Tjudgeform::AddressLabels1Click()
+{
+    TJudgeLabelsForm labels(dmod(), this);
+    runModal(labels);
 }
 
 void Tjudgeform::positionAtStart()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModalRunning.h"
 #include "TMasterForm.h"
 
 #include <map>
@@ -13,7 +14,7 @@ class DbLineEdit;
 
 // "Judges Data Base": the judges table on the master window pattern, with its list and address
 // labels reports. Opens the judges table when it is closed.
-class Tjudgeform : public TMasterForm {
+class Tjudgeform : public TMasterForm, public ModalRunning {
     Q_OBJECT
 
 public:
@@ -24,6 +25,7 @@ public:
     void SaveButtonClick() override;
     void CancelButtonClick() override;
     void ListbyCurrentIndex1Click();
+    void AddressLabels1Click();
 
     // True between Add and Save or Cancel.
     bool adding() const { return adding_; }

@@ -299,6 +299,19 @@ TEST_F(MainFormReportsTest, CheckInListsLeaveTheEntryOrderAndRecordAsTheyWere)
     EXPECT_NE(form->statusPanelText(2), position) << "tracking again";
 }
 
+TEST_F(MainFormReportsTest, AddressLabelWindowsOpenAndTheEntriesComeBack)
+{
+    form->selectOrder("DogsName1Click");
+    dmod->TzDbf1.Go(3);
+    form->MailingAddressLabels1Click();
+    EXPECT_EQ(orderWhileOpen, "NAME");
+    EXPECT_EQ(dmod->TzDbf1.CurrentTag(), "DOGNAME");
+    EXPECT_EQ(dmod->TzDbf1.RecNo(), 3u);
+    form->ReturnAddressLabels1Click();
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"Address Mailing Labels", "Return Address Labels"}));
+}
+
 TEST_F(MainFormReportsTest, BooksRunInArmbandOrderThenTheEntryOrderAndRecordComeBack)
 {
     form->selectOrder("DogsName1Click");

@@ -62,7 +62,10 @@ TEST_F(JudgeFormTest, OpensInLastNameOrderOnTheFirstJudge)
     EXPECT_FALSE(form.button(MasterButtonId::Cancel)->isEnabled());
     EXPECT_FALSE(form.adding());
     EXPECT_TRUE(form.listAction()->isEnabled());
-    EXPECT_FALSE(form.addressLabelsAction()->isEnabled());
+    QStringList opened;
+    form.setModalRunner([&](QDialog& child) { opened << child.windowTitle(); });
+    form.addressLabelsAction()->trigger();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("Judge Labels")});
     form.selectOrder(1);
     EXPECT_EQ(form.statusText(2), QStringLiteral("Current Index is State"));
 }

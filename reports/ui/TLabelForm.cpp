@@ -1,0 +1,121 @@
+#include "TLabelForm.h"
+
+#include "AnsiText.h"
+#include "Dialogs.h"
+#include "LabelSheet.h"
+#include "ProgramSettings.h"
+#include "TReportForm.h"
+#include "Tdmod.h"
+#include "WaitCursor.h"
+#include "WindowPlaceKeeper.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vardel {
+
+TLabelForm::TLabelForm(Tdmod& dmod, LabelWindowSetup setup, QWidget* parent)
+    : QDialog(parent), dmod_(dmod), setup_(std::move(setup))
+{
+    setObjectName(toQString(setup_.className));
+    setWindowTitle(toQString(setup_.caption));
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    info_ = new QVBoxLayout;
+    left->addLayout(info_);
+    body_ = new QVBoxLayout;
+    left->addLayout(body_, 1);
+    chooser_ = new LabelStartChooser(*setup_.sheet, setup_.startStyle,
+                                     toQString(setup_.startPrompt), this);
+    left->addWidget(chooser_);
+    layout->addLayout(left, 1);
+
+    auto* buttons = new QVBoxLayout;
+    auto add = [&](const char* name, const std::string& caption) {
+        auto* button = new QPushButton(labelText(caption), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        return button;
+    };
+    connect(add("PrintButton", setup_.printCaption), &QPushButton::clicked, this,
+            &TLabelForm::PrintClick);
+    connect(add("CloseButton", setup_.closeCaption), &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), setup_.className);
+}
+
+TLabelForm::~TLabelForm() = default;
+
+QPushButton* TLabelForm::button(const char* objectName) const
+{
+    return findChild<QPushButton*>(QString::fromLatin1(objectName));
+}
+
+void TLabelForm::setInfoTexts(const std::vector<std::string>& lines)
+{
+    for (QLabel* label : infoLabels_)
+        delete label;
+    infoLabels_.clear();
+    for (const std::string& line : lines) {
+        auto* label = new QLabel(toQString(line), this);
+        label->setObjectName(QStringLiteral("InfoLabel"));
+        info_->addWidget(label);
+        infoLabels_.push_back(label);
+    }
+}
+
+QStringList TLabelForm::infoTexts() const
+{
+    QStringList texts;
+    for (const QLabel* label : infoLabels_)
+        texts << label->text();
+    return texts;
+}
+
+std::vector<std::string> TLabelForm::sheetCountLines(int labels, int perSheet,
+                                                     const std::string& before)
+{
+    const SheetCount count = countSheets(labels, perSheet);
+    std::vector<std::string> lines{before + std::to_string(count.sheets) + " " + count.sheetWords};
+    if (count.showLastSheet)
+        lines.push_back(std::string(kLastSheetWillUse) + " " +
+                        std::to_string(count.lastSheetLabels) + count.lastSheetUnit);
+    return lines;
+}
+
+void TLabelForm::PrintClick()
+{
+    if (setup_.printDialogFirst && !dialogs().printDialog())
+        return;
+    LabelRun run;
+    Notes notes;
+    {
+        WaitCursor hourglass;
+        std::optional<LabelJob> job = makeJob();
+        if (!job)
+            return;
+        notes = std::move(job->notes);
+        LabelPrinter printer;
+        MemoryRowSource rows(job->rows);
+        if (job->fromRows)
+            printer.setDataSource(&rows);
+        LabelPrintOptions options;
+        options.start = chooser_->start();
+        options.centre = job->centre;
+        options.labelsPerRow = job->fromRows ? 1 : job->fixedLabels;
+        run = printer.print(job->layout, chooser_->sheet(), options);
+    }
+    showNotesAndPreview(notes, run.document);
+    if (run.labels == 0)
+        return;
+    if (!setup_.doneMessage.empty())
+        dialogs().messageDialog("", 0, setup_.doneMessage, "");
+    if (setup_.closeAfterPrint)
+        accept();
+}
+
+}  // namespace vardel
