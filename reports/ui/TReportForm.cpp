@@ -2,6 +2,7 @@
 
 #include "AnsiText.h"
 #include "DataModuleError.h"
+#include "DbfDate.h"
 #include "Dialogs.h"
 #include "ProgramSettings.h"
 #include "Tdmod.h"
@@ -137,12 +138,22 @@ QPushButton* TReportForm::button(const char* objectName) const
 void TReportForm::fillDayTabs()
 {
     switch (setup_.choice) {
-    case ReportChoice::dayTrialClasses: days_ = reportDayTabs(dmod_, setup_.section); break;
+    case ReportChoice::dayTrialClasses:
+    case ReportChoice::daySecond: days_ = reportDayTabs(dmod_, setup_.section); break;
     case ReportChoice::day:
         days_ = showDayTabs(
             dmod_, [](TTzDbf&, int, int) { return true; }, "");
         break;
     case ReportChoice::none: days_.clear(); break;
+    }
+    if (setup_.shortWeekdays) {
+        for (DayTab& tab : days_) {
+            if (!tab.offered)
+                continue;
+            const std::string weekday(DbfDate::fromText(tab.dateText).dayName());
+            tab.text = "Day " + std::to_string(tab.day) + " - " + weekday.substr(0, 3) + "  " +
+                       tab.dateText;
+        }
     }
     QSignalBlocker blocker(dayTabs_);
     while (dayTabs_->count() > 0)
@@ -175,8 +186,9 @@ void TReportForm::showDay(int index)
         QSignalBlocker blocker(dayTabs_);
         dayTabs_->setCurrentIndex(index);
     }
-    const bool choosesClasses = setup_.choice == ReportChoice::dayTrialClasses;
-    seconds_ = day() == 0 || !choosesClasses ? std::vector<ChoiceTab>{} : secondTabs(day());
+    const bool choosesSecond =
+        setup_.choice == ReportChoice::dayTrialClasses || setup_.choice == ReportChoice::daySecond;
+    seconds_ = day() == 0 || !choosesSecond ? std::vector<ChoiceTab>{} : secondTabs(day());
     {
         QSignalBlocker blocker(trialTabs_);
         while (trialTabs_->count() > 0)
@@ -216,7 +228,7 @@ std::vector<ClassChoice> TReportForm::classesOf(int dayNumber, int second)
 void TReportForm::rebuildClassList()
 {
     std::vector<ClassChoice> classes;
-    if (day() != 0 && trial() != 0)
+    if (setup_.choice == ReportChoice::dayTrialClasses && day() != 0 && trial() != 0)
         classes = classesOf(day(), trial());
     settingChecks_ = true;
     classList_->clear();
@@ -308,6 +320,12 @@ void TReportForm::PrintClick()
         return;
     }
     busyNotice_->hide();
+    if (document.pages.empty() && document.notice.empty()) {
+        // Nothing to print: only what the fill had to say.
+        for (const Message& note : notes)
+            showMessage(note);
+        return;
+    }
     showNotesAndPreview(notes, document);
     afterPreview();
 }

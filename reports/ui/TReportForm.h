@@ -25,6 +25,7 @@ class Tdmod;
 enum class ReportChoice {
     dayTrialClasses,  // the section's days, their trials and the classes of the running order
     day,              // a tab per show day, each with its date; nothing else
+    daySecond,        // the section's days and their second tabs (the gate sheets' rings)
     none              // no tabs: the report covers the whole show
 };
 
@@ -36,6 +37,7 @@ struct ReportSetup {
     std::vector<std::string> labels;  // the instructions above the tabs, top to bottom
     std::string busyNotice;           // shown while the work table fills; empty: none
     ReportChoice choice = ReportChoice::dayTrialClasses;
+    bool shortWeekdays = false;  // day tabs read "Day 1 - Sat  03/07/2026"
 };
 
 // What the secretary chose when the print button was pressed.
@@ -55,7 +57,7 @@ struct ReportSelection {
 //      optionsLayout() in the derived constructor;
 //   2. override buildReport(): it fills the work table for the selection and lays the report out
 //      (the base runs it under the hourglass, then shows the notes and the preview, then
-//      afterPreview());
+//      afterPreview()); a document without pages and without a notice is not previewed;
 //   3. override closeTables() for the tables the window leaves open until it closes;
 //   4. a window that chooses rings instead of trials overrides secondTabs() and classesOf().
 //   5. a window that chooses less than classes sets ReportSetup::choice: the controls it does
