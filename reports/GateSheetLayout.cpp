@@ -249,9 +249,9 @@ ReportDocument agilityTwoColumnDocument(const std::vector<ReportRow>& rows,
     };
     const std::vector<Column> columns = {
         {"Armband", 0, 16, armband},
-        {callName ? "Call Name" : "Breed", 17, 38, second},
-        {"Jmp-Crawl-Deep", 56, 24, gateJumpText},
-        {"Handler/Owner", 81, 42, fourth},
+        {callName ? "Call Name" : "Breed", 17, 34, second},
+        {"Jmp-Crawl-Deep", 52, 30, gateJumpText},
+        {"Handler/Owner", 83, 40, fourth},
     };
     return twoColumnDocument(rows, clubName, title, columns, 127, 5, false, trialClassDivision,
                              {0, 18, 70});
@@ -281,8 +281,8 @@ ReportDocument agilityFullPageDocument(const std::vector<ReportRow>& rows,
     const std::vector<Column> columns = {
         {"Armband", 0, 20, armband, kBigFont},
         {"Dog's Name / Call Name", 20, 72, dog, kBigFont},
-        {"Jmp Ht-Crawl-Deep", 93, 32, gateJumpText, ReportFont{"Arial", 10, true}},
-        {"Breed", 126, 32, [](const ReportRow& row) { return field(row, "breed"); }},
+        {"Jmp Ht-Crawl-Deep", 93, 36, gateJumpText, ReportFont{"Arial", 10, true}},
+        {"Breed", 130, 28, [](const ReportRow& row) { return field(row, "breed"); }},
         {"Handler/Owner", 159, 31.5, gateHandlerOrOwner},
     };
     return fullPageDocument(rows, clubName, title, columns, options, trialClassDivision, false);
