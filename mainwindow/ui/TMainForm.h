@@ -23,6 +23,7 @@ namespace vardel {
 
 enum class BookKind;
 enum class CombinedSport;
+enum class GateSheetKind;
 enum class Section;
 class DataSource;
 class ShowPanel1;
@@ -83,6 +84,12 @@ public:
     void ByOwnerPerDay1Click();
     void ByClassMultiday1Click();
     void MultiDaybyOwner1Click();
+    // The gate sheet commands (TMainFormRingPapers.cpp).
+    void RunningOrderbyClass1Click();
+    void Agility2ColumnGateSheets1Click();
+    void FamilyObedienceGateSheet1Click();
+    void RallyGateSheetsFullPage1Click();
+    void GateSheets2Click();
     // The label commands (TMainFormLabels.cpp).
     void MailingAddressLabels1Click();
     void ReturnAddressLabels1Click();
@@ -163,6 +170,9 @@ private:
     // Runs a check-in list window when the armbands and the club are set, record tracking
     // suspended meanwhile.
     void checkInCommand(const std::function<void()>& window);
+    // Runs a gate sheet window when the show offers its sport and the armbands, the club and the
+    // running order are set, record tracking suspended meanwhile.
+    void gateSheetCommand(GateSheetKind kind);
     void highCombinedCommand(CombinedSport sport);
     void highInTrialCommand(Section section);
     void connectEntryButtons();

@@ -1,4 +1,4 @@
-// The main window's check-in list commands.
+// The main window's check-in list and gate sheet commands.
 
 #include "TMainForm.h"
 
@@ -6,6 +6,7 @@
 #include "ProgramSettings.h"
 #include "ShowPanel1.h"
 #include "TCheckInForms.h"
+#include "TGateSheetForms.h"
 #include "Tdmod.h"
 
 namespace vardel {
@@ -41,6 +42,66 @@ void TMainForm::MultiDaybyOwner1Click()
         TMultiDayCheckInForm list(dmod_, MultiDayList::byOwner, this);
         runModal(list);
     });
+}
+
+namespace {
+
+OfferedSection gateSheetSection(GateSheetKind kind)
+{
+    switch (kind) {
+    case GateSheetKind::agilityTwoColumn:
+    case GateSheetKind::agilityFullPage: return OfferedSection::Agility;
+    case GateSheetKind::rallyTwoColumn:
+    case GateSheetKind::rallyFullPage: return OfferedSection::Rally;
+    case GateSheetKind::familyObedience: return OfferedSection::FamilyObedience;
+    }
+    return OfferedSection::Agility;
+}
+
+}  // namespace
+
+void TMainForm::gateSheetCommand(GateSheetKind kind)
+{
+    const OfferedWording wording = kind == GateSheetKind::rallyTwoColumn
+                                       ? OfferedWording::RallyTwoColumnReport
+                                       : OfferedWording::Report;
+    if (!settleEntry() ||
+        !passes({[&] { return offeredGuard(dmod_, gateSheetSection(kind), wording); },
+                 [&] { return armbandsGuard(dmod_); }, [&] { return clubGuard(*settings_); },
+                 [&] { return runOrderGuard(dmod_); }}))
+        return;
+    runOverEntries([&] {
+        TGateSheetForm sheet(dmod_, kind, this);
+        runModal(sheet);
+    });
+    // The agility sheets leave the running order closed.
+    if (gateSheetSection(kind) == OfferedSection::Agility)
+        dmod_.RunOrder.Close();
+}
+
+void TMainForm::RunningOrderbyClass1Click()
+{
+    gateSheetCommand(GateSheetKind::agilityFullPage);
+}
+
+void TMainForm::Agility2ColumnGateSheets1Click()
+{
+    gateSheetCommand(GateSheetKind::agilityTwoColumn);
+}
+
+void TMainForm::FamilyObedienceGateSheet1Click()
+{
+    gateSheetCommand(GateSheetKind::familyObedience);
+}
+
+void TMainForm::RallyGateSheetsFullPage1Click()
+{
+    gateSheetCommand(GateSheetKind::rallyFullPage);
+}
+
+void TMainForm::GateSheets2Click()
+{
+    gateSheetCommand(GateSheetKind::rallyTwoColumn);
 }
 
 }  // namespace vardel

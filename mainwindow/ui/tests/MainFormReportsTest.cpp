@@ -273,6 +273,115 @@ INSTANTIATE_TEST_SUITE_P(
                   "Multi-Day Check-In List by Owner"}),
     testing::CaseName());
 
+INSTANTIATE_TEST_SUITE_P(
+    GateSheets, MainFormReportsGuardTest,
+    ::testing::Values(GuardCase{"AgilityFullPage",
+                                &TMainForm::RunningOrderbyClass1Click,
+                                Change::None,
+                                {},
+                                "Print Agility Running Order Gate Sheets"},
+                      GuardCase{"AgilityTwoColumns",
+                                &TMainForm::Agility2ColumnGateSheets1Click,
+                                Change::None,
+                                {},
+                                "Agility Gate Sheets - 2 Column Format"},
+                      GuardCase{"AgilityNotOffered",
+                                &TMainForm::Agility2ColumnGateSheets1Click,
+                                Change::NoAgilityNorClub,
+                                {"This Report is for Agility Classes ONLY - this show doesn't "
+                                 "have any."},
+                                ""},
+                      GuardCase{"AgilityWithoutArmband",
+                                &TMainForm::RunningOrderbyClass1Click,
+                                Change::NoArmband,
+                                {kNoArmband},
+                                ""},
+                      GuardCase{"AgilityWithoutClub",
+                                &TMainForm::Agility2ColumnGateSheets1Click,
+                                Change::NoClub,
+                                {kNoClub},
+                                ""},
+                      GuardCase{"AgilityClassNotPlaced",
+                                &TMainForm::RunningOrderbyClass1Click,
+                                Change::NotPlaced,
+                                {kNotPlaced},
+                                ""},
+                      GuardCase{"FamilyObedience",
+                                &TMainForm::FamilyObedienceGateSheet1Click,
+                                Change::None,
+                                {},
+                                "Family Obedience Gate Sheets"},
+                      GuardCase{"FamilyObedienceNotOffered",
+                                &TMainForm::FamilyObedienceGateSheet1Click,
+                                Change::NoFamObed,
+                                {"This Report is for Family Obedience Classes ONLY - this show "
+                                 "doesn't have any."},
+                                ""},
+                      GuardCase{"FamilyObedienceClassNotPlaced",
+                                &TMainForm::FamilyObedienceGateSheet1Click,
+                                Change::NotPlaced,
+                                {kNotPlaced},
+                                ""},
+                      GuardCase{"RallyFullPage",
+                                &TMainForm::RallyGateSheetsFullPage1Click,
+                                Change::None,
+                                {},
+                                "Rally Gate Sheets - Full Page Format - With Space for SCORE"},
+                      GuardCase{"RallyFullPageNotOffered",
+                                &TMainForm::RallyGateSheetsFullPage1Click,
+                                Change::NoRally,
+                                {"This Report is for Rally Classes ONLY - this show doesn't "
+                                 "have any."},
+                                ""},
+                      GuardCase{"RallyTwoColumns",
+                                &TMainForm::GateSheets2Click,
+                                Change::None,
+                                {},
+                                "Rally Gate Sheets - 2 Column Format"},
+                      GuardCase{"RallyTwoColumnsNotOffered",
+                                &TMainForm::GateSheets2Click,
+                                Change::NoRally,
+                                {"This Report is for Rallyy Classes ONLY - this show doesn't "
+                                 "have any."},
+                                ""},
+                      GuardCase{"RallyTwoColumnsWithoutClub",
+                                &TMainForm::GateSheets2Click,
+                                Change::NoClub,
+                                {kNoClub},
+                                ""}),
+    testing::CaseName());
+
+// The gate sheets read the entries with record tracking off; the agility ones close the running
+// order afterwards.
+TEST_F(MainFormReportsTest, GateSheetsLeaveTheEntriesAsTheyWereAndTheAgilityOnesTheRunningOrder)
+{
+    form->selectOrder("DogsName1Click");
+    dmod->TzDbf1.Go(3);
+    const QString position = form->statusPanelText(2);
+    whileOpen = [&] {
+        dmod->TzDbf1.First();
+        EXPECT_EQ(form->statusPanelText(2), position);
+        EXPECT_TRUE(dmod->RunOrder.Active());
+    };
+    struct Case {
+        void (TMainForm::*command)();
+        bool runOrderOpenAfter;
+    };
+    for (const Case& c : {Case{&TMainForm::RunningOrderbyClass1Click, false},
+                          Case{&TMainForm::Agility2ColumnGateSheets1Click, false},
+                          Case{&TMainForm::FamilyObedienceGateSheet1Click, true},
+                          Case{&TMainForm::RallyGateSheetsFullPage1Click, true},
+                          Case{&TMainForm::GateSheets2Click, true}}) {
+        dmod->openRunOrder(38);
+        (form.get()->*c.command)();
+        EXPECT_EQ(dmod->TzDbf1.CurrentTag(), "DOGNAME");
+        EXPECT_EQ(dmod->TzDbf1.RecNo(), 3u);
+        EXPECT_EQ(dmod->RunOrder.Active(), c.runOrderOpenAfter);
+    }
+    EXPECT_EQ(opened.size(), 5u);
+    EXPECT_TRUE(scripted.calls().empty());
+}
+
 TEST_F(MainFormReportsTest, CheckInListsLeaveTheEntryOrderAndRecordAsTheyWere)
 {
     form->selectOrder("DogsName1Click");

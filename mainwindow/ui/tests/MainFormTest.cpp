@@ -160,7 +160,9 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     EXPECT_TRUE(form->action("Owners1Click")->isEnabled());
     EXPECT_TRUE(form->action("AgilityJudgeForm1Click")->isEnabled());
     for (const char* handler :
-         {"ByOwnerPerDay1Click", "ByClassMultiday1Click", "MultiDaybyOwner1Click"})
+         {"ByOwnerPerDay1Click", "ByClassMultiday1Click", "MultiDaybyOwner1Click",
+          "RunningOrderbyClass1Click", "Agility2ColumnGateSheets1Click",
+          "FamilyObedienceGateSheet1Click", "RallyGateSheetsFullPage1Click", "GateSheets2Click"})
         EXPECT_TRUE(form->action(handler)->isEnabled()) << handler;
     EXPECT_FALSE(form->action("WeightPullOnly1Click")->isEnabled());
     EXPECT_TRUE(form->action("JudgeAssignments1Click")->isEnabled());

@@ -1,9 +1,13 @@
 #include "CheckInLayout.h"
+#include "GateSheetLayout.h"
+#include "GateSheets.h"
 #include "JudgeBookFill.h"
 #include "JudgeBookLayout.h"
 #include "ProgramSettings.h"
+#include "ReportOutput.h"
 #include "ScreenshotRun.h"
 #include "TCheckInForms.h"
+#include "TGateSheetForms.h"
 #include "TJudgeBookForm.h"
 #include "TReportPreview.h"
 #include "Tdmod.h"
@@ -102,6 +106,114 @@ void addOwners(Tdmod& dmod)
     }
 }
 
+// For the gate sheets: run keys in the running order as the running order window numbers them,
+// rally and family obedience on day 1 trial 1, and the dogs' jump heights, call names and
+// handlers.
+void addGateClasses(Tdmod& dmod)
+{
+    TTzDbf& dates = dmod.ShowDates;
+    dates.First();
+    dates.Edit();
+    dates.PutFieldBool("d1t1ro", true);
+    dates.PutFieldBool("d1t1fo", true);
+    dates.Post();
+    TTzDbf& runOrder = dmod.RunOrder;
+    runOrder.SetOrderToTag("");
+    int position = 0;
+    for (runOrder.First(); !runOrder.Eof(); runOrder.Next()) {
+        ++position;
+        runOrder.Edit();
+        runOrder.PutFieldText("run_key", (position < 10 ? "0" : "") + std::to_string(position));
+        runOrder.Post();
+    }
+    const std::vector<std::vector<std::string>> classes = {
+        {"Rally", "Rally 1-A", " ", "R1A", "1", "08"},
+        {"Rally", "Rally 3-A", " ", "R3A", "1", "09"},
+        {"FamObed", "Family Obed", "", "FO", "2", "10"}};
+    for (const auto& c : classes)
+        addRow(runOrder, {{"day_num", "1"},
+                          {"trial_num", "1"},
+                          {"section", c[0]},
+                          {"classname", c[1]},
+                          {"div", c[2]},
+                          {"db_key", c[3]},
+                          {"ring", c[4]},
+                          {"run_key", c[5]}});
+    // Enough dogs for the two-column sheets to reach their second column.
+    const char* breeds[] = {"Border Collie", "Sheltie", "Papillon", "Mixed Breed", "Poodle"};
+    const char* owners[][2] = {{"Ford", "Fay"}, {"Gray", "Gus"}, {"Hale", "Hal"}};
+    for (int dog = 0; dog < 30; ++dog) {
+        const std::string n = std::to_string(113 + dog);
+        addRow(dmod.TzDbf1, {{"arm", n},
+                             {"reg", "LP" + n + "-7"},
+                             {"dog", "Willow Creek Spark " + n},
+                             {"breed", breeds[dog % 5]},
+                             {"first", owners[dog % 3][1]},
+                             {"last", owners[dog % 3][0]},
+                             {"d1t1a1a", "T"}});
+    }
+    const char* callNames[] = {"Dash", "", "Pip", "Rocket", "", "Bee"};
+    const char* handlers[] = {"", "", "Sam Ortiz", "", "", ""};
+    TTzDbf& entries = dmod.TzDbf1;
+    entries.SetOrderToTag("ARMBAND");
+    int dog = 0;
+    for (entries.First(); !entries.Eof(); entries.Next(), ++dog) {
+        entries.Edit();
+        entries.PutFieldText("callname", callNames[dog % 6]);
+        entries.PutFieldText("handler", handlers[dog % 6]);
+        entries.PutFieldText("jmpsort", dog % 2 == 0 ? "16" : "20");
+        entries.PutFieldText("crawl", dog % 2 == 0 ? "04" : "08");
+        entries.PutFieldBool("deepchest", dog % 3 == 0);
+        entries.PutFieldText("ht_div", dog % 3 == 2 && dog < 12 ? "3" : "2");
+        entries.PutFieldBool("d1t1r1a", dog % 2 == 0);
+        entries.PutFieldBool("d1t1r3a", dog % 3 != 0);
+        entries.PutFieldBool("d1t1fo", dog % 4 == 1);
+        entries.Post();
+    }
+}
+
+// One PDF per gate sheet from the show's gate rows, the first page of each made a picture later.
+bool saveGateSheets(Tdmod& dmod, const std::filesystem::path& output)
+{
+    const std::string club = ProgramSettings(dmod.folders().root()).clubName();
+    const std::string date = "03/08/2025";
+    Notes notes;
+    dmod.openWorkTables();
+    auto keysOf = [&](Section section, int ring, GateClassOrder order) {
+        std::vector<std::string> keys;
+        for (const ClassChoice& choice : gateClasses(dmod, section, 1, ring, order))
+            keys.push_back(choice.key);
+        return keys;
+    };
+    bool ok = true;
+    auto save = [&](const ReportDocument& document, const char* name) {
+        ok = saveReportPdf(document, output / name).ok && ok;
+    };
+    fillGateByFlags(dmod, Section::Agility, notes);
+    save(agilityTwoColumnDocument(gateRows(dmod, 1, 1), club, runningOrderTitle(1, date, true),
+                                  GateFormat::breed),
+         "gate-agility-two-columns.pdf");
+    fillGateForClasses(dmod, Section::Agility, 1, 1,
+                       keysOf(Section::Agility, 1, GateClassOrder::byRing), notes);
+    save(agilityFullPageDocument(gateRows(dmod, 1, 1), club, runningOrderTitle(1, date, true),
+                                 {true, false}),
+         "gate-agility-full-page.pdf");
+    fillGateForClasses(dmod, Section::Rally, 1, 1,
+                       keysOf(Section::Rally, 1, GateClassOrder::byRing), notes);
+    save(rallyFullPageDocument(gateRows(dmod, 1, 1), club, runningOrderTitle(1, date, true), {}),
+         "gate-rally-full-page.pdf");
+    fillGateForClasses(dmod, Section::Rally, 1, 1,
+                       keysOf(Section::Rally, 1, GateClassOrder::byTrial), notes);
+    save(rallyTwoColumnDocument(gateRows(dmod, 1, 1), club, runningOrderTitle(1, date, true), true),
+         "gate-rally-two-columns.pdf");
+    fillGateByFlags(dmod, Section::FamObed, notes);
+    save(familyObedienceDocument(gateRows(dmod, 1, 2), club, runningOrderTitle(2, date, true),
+                                 GateFormat::breed),
+         "gate-family-obedience.pdf");
+    dmod.Vgate.Close();
+    return ok;
+}
+
 void savePreview(const screenshots::ScreenshotRun& run, const ReportDocument& document,
                  const char* fileName, bool& ok)
 {
@@ -160,6 +272,18 @@ int main(int argc, char* argv[])
                     "check-in-class-preview.png", ok);
         savePreview(run, printMultiDayCheckIn(dmod, MultiDayList::byOwner, notes),
                     "check-in-owner-preview.png", ok);
+
+        addGateClasses(dmod);
+        TGateSheetForm fullPage(dmod, GateSheetKind::agilityFullPage);
+        // Opening the window builds its list afresh: the class is checked after.
+        fullPage.show();
+        fullPage.classList()->item(1)->setCheckState(Qt::Checked);
+        ok = run.save(fullPage, "gate-agility-full-page-window.png") && ok;
+        fullPage.hide();
+        TGateSheetForm rallyColumns(dmod, GateSheetKind::rallyTwoColumn);
+        ok = run.save(rallyColumns, "gate-rally-two-columns-window.png") && ok;
+        rallyColumns.hide();
+        ok = saveGateSheets(dmod, argv[1]) && ok;
     }
     return ok ? 0 : 1;
 }
