@@ -1,6 +1,7 @@
 #include "TReportForm.h"
 
 #include "AnsiText.h"
+#include "CheckedList.h"
 #include "DataModuleError.h"
 #include "DbfDate.h"
 #include "Dialogs.h"
@@ -22,8 +23,6 @@ namespace vardel {
 
 namespace {
 
-const char* const kSelectAll = "Select All";
-const char* const kDeselectAll = "De-Select All";
 const char* const kNothingSelected = "No Classes have been selected";
 
 }  // namespace
@@ -70,13 +69,9 @@ void TReportForm::buildControls()
     auto* body = new QHBoxLayout;
     auto* listColumn = new QVBoxLayout;
     choiceColumn_ = listColumn;
-    classList_ = new QListWidget(this);
-    classList_->setObjectName(QStringLiteral("ClassList"));
-    classList_->setAccessibleName(QStringLiteral("Classes"));
-    listColumn->addWidget(classList_, 1);
-    selectedLabel_ = new QLabel(this);
-    selectedLabel_->setObjectName(QStringLiteral("SelectedLabel"));
-    listColumn->addWidget(selectedLabel_);
+    classes_ = new CheckedList(this, QStringLiteral("Classes"));
+    listColumn->addWidget(classes_->list(), 1);
+    listColumn->addWidget(classes_->counterLabel());
     body->addLayout(listColumn, 1);
 
     auto* side = new QVBoxLayout;
@@ -95,13 +90,12 @@ void TReportForm::buildControls()
     if (setup_.choice == ReportChoice::none)
         dayTabs_->hide();
     if (setup_.choice != ReportChoice::dayTrialClasses) {
-        classList_->hide();
-        selectedLabel_->hide();
+        classes_->list()->hide();
+        classes_->counterLabel()->hide();
     }
 
     connect(dayTabs_, &QTabBar::currentChanged, this, &TReportForm::DayTabChange);
     connect(trialTabs_, &QTabBar::currentChanged, this, &TReportForm::TrialTabChange);
-    connect(classList_, &QListWidget::itemChanged, this, &TReportForm::ClassListClickCheck);
 }
 
 QWidget* TReportForm::buildButtons()
@@ -117,13 +111,10 @@ QWidget* TReportForm::buildButtons()
         column->addWidget(button);
         return button;
     };
-    selectAll_ =
-        add("SelectAllButton", QString::fromLatin1(kSelectAll), &TReportForm::SelectAllClick);
-    QPushButton* opposite = add("SelectOppositeButton", QStringLiteral("Select Opposite"),
-                                &TReportForm::SelectOppositeClick);
-    if (setup_.choice != ReportChoice::dayTrialClasses) {
-        selectAll_->hide();
-        opposite->hide();
+    for (QPushButton* selecting : {classes_->selectAllButton(), classes_->oppositeButton()}) {
+        selecting->setParent(panel);
+        column->addWidget(selecting);
+        selecting->setVisible(setup_.choice == ReportChoice::dayTrialClasses);
     }
     add("PrintButton", toQString(setup_.printCaption), &TReportForm::PrintClick);
     add("CloseButton", QStringLiteral("Close"), &QDialog::reject);
@@ -232,61 +223,43 @@ void TReportForm::rebuildClassList()
     std::vector<ClassChoice> classes;
     if (setup_.choice == ReportChoice::dayTrialClasses && day() != 0 && trial() != 0)
         classes = classesOf(day(), trial());
-    settingChecks_ = true;
-    classList_->clear();
+    std::vector<std::string> texts;
     keys_.clear();
     for (const ClassChoice& choice : classes) {
-        auto* item = new QListWidgetItem(toQString(choice.text), classList_);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
+        texts.push_back(choice.text);
         keys_.push_back(choice.key);
     }
-    settingChecks_ = false;
-    selectAll_->setText(QString::fromLatin1(kSelectAll));
-    setCounter(0);
+    classes_->setItems(texts);
 }
 
-void TReportForm::setCounter(int count)
+QListWidget* TReportForm::classList() const
 {
-    selected_ = count;
-    selectedLabel_->setText(QStringLiteral("Selected records = %1").arg(count));
+    return classes_->list();
 }
 
-void TReportForm::setAllChecked(bool checked)
+QLabel* TReportForm::selectedLabel() const
 {
-    settingChecks_ = true;
-    for (int row = 0; row < classList_->count(); ++row)
-        classList_->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    settingChecks_ = false;
+    return classes_->counterLabel();
+}
+
+int TReportForm::selectedCount() const
+{
+    return classes_->count();
 }
 
 void TReportForm::SelectAllClick()
 {
-    const bool selecting = selectAll_->text() == QLatin1String(kSelectAll);
-    setAllChecked(selecting);
-    setCounter(selecting ? classList_->count() : 0);
-    selectAll_->setText(QString::fromLatin1(selecting ? kDeselectAll : kSelectAll));
+    classes_->SelectAllClick();
 }
 
 void TReportForm::SelectOppositeClick()
 {
-    settingChecks_ = true;
-    int count = 0;
-    for (int row = 0; row < classList_->count(); ++row) {
-        QListWidgetItem* item = classList_->item(row);
-        const bool checked = item->checkState() != Qt::Checked;
-        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-        count += checked ? 1 : 0;
-    }
-    settingChecks_ = false;
-    setCounter(count);
+    classes_->SelectOppositeClick();
 }
 
 void TReportForm::ClassListClickCheck(QListWidgetItem* item)
 {
-    if (settingChecks_ || !item)
-        return;
-    setCounter(selected_ + (item->checkState() == Qt::Checked ? 1 : -1));
+    classes_->ItemChanged(item);
 }
 
 ReportSelection TReportForm::selection() const
@@ -296,16 +269,14 @@ ReportSelection TReportForm::selection() const
     chosen.trial = trial();
     if (dayTabs_->currentIndex() >= 0)
         chosen.dateText = days_[static_cast<std::size_t>(dayTabs_->currentIndex())].dateText;
-    for (int row = 0; row < classList_->count(); ++row) {
-        if (classList_->item(row)->checkState() == Qt::Checked)
-            chosen.classKeys.push_back(keys_[static_cast<std::size_t>(row)]);
-    }
+    for (int row : classes_->checkedRows())
+        chosen.classKeys.push_back(keys_[static_cast<std::size_t>(row)]);
     return chosen;
 }
 
 void TReportForm::PrintClick()
 {
-    if (setup_.choice == ReportChoice::dayTrialClasses && selected_ == 0) {
+    if (setup_.choice == ReportChoice::dayTrialClasses && classes_->count() == 0) {
         dialogs().messageDialog("", 0, kNothingSelected, "");
         return;
     }
@@ -361,10 +332,8 @@ void TReportForm::showEvent(QShowEvent* event)
 
 void TReportForm::done(int result)
 {
-    settingChecks_ = true;
-    classList_->clear();
+    classes_->clear();
     keys_.clear();
-    settingChecks_ = false;
     closeTables();
     QDialog::done(result);
 }

@@ -19,6 +19,7 @@ class QVBoxLayout;
 
 namespace vardel {
 
+class CheckedList;
 class Tdmod;
 
 // What a report window lets the secretary choose before printing.
@@ -84,12 +85,12 @@ public:
     const ReportSetup& setup() const { return setup_; }
     QTabBar* dayTabs() const { return dayTabs_; }
     QTabBar* trialTabs() const { return trialTabs_; }
-    QListWidget* classList() const { return classList_; }
+    QListWidget* classList() const;
     const std::vector<std::string>& classKeys() const { return keys_; }
     QPushButton* button(const char* objectName) const;
-    QLabel* selectedLabel() const { return selectedLabel_; }
+    QLabel* selectedLabel() const;
     QLabel* busyNotice() const { return busyNotice_; }
-    int selectedCount() const { return selected_; }
+    int selectedCount() const;
     int day() const;
     int trial() const;
 
@@ -132,8 +133,6 @@ private:
     void fillDayTabs();
     void showDay(int index);
     void rebuildClassList();
-    void setCounter(int count);
-    void setAllChecked(bool checked);
     ReportSelection selection() const;
 
     Tdmod& dmod_;
@@ -143,14 +142,10 @@ private:
     std::vector<std::string> keys_;
     QTabBar* dayTabs_ = nullptr;
     QTabBar* trialTabs_ = nullptr;
-    QListWidget* classList_ = nullptr;
-    QLabel* selectedLabel_ = nullptr;
+    CheckedList* classes_ = nullptr;
     QLabel* busyNotice_ = nullptr;
-    QPushButton* selectAll_ = nullptr;
     QVBoxLayout* options_ = nullptr;
     QVBoxLayout* choiceColumn_ = nullptr;
-    int selected_ = 0;
-    bool settingChecks_ = false;
 };
 
 // The end of every report's print step: the notes of its lookups in order, then the preview.
