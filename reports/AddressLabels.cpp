@@ -61,24 +61,32 @@ EntryAddressLabels entryAddressLabels(Tdmod& dmod)
     TTzDbf& entries = dmod.TzDbf1;
     entries.SetOrderToTag("NAME");
     std::set<std::string> done;
+    std::vector<std::string> missing;
     for (const ReportRow& entry : readReportRows(entries, RowsFrom::first, true)) {
         const std::string ownerId = entry.text("owner_id");
-        if (!done.insert(ownerId).second)
+        const std::string name = fullName(entry);
+        // Entries without an owner id are told apart by name only for the report.
+        if (!done.insert(trimmed(ownerId).empty() ? "name:" + name : ownerId).second)
             continue;
         if (trimmed(ownerId).empty() || !owners.Find(ownerId)) {
-            labels.notes.push_back({"", '!',
-                                    "Owner ID [" + trimmed(ownerId) + "] of " + fullName(entry) +
-                                        " is not in the Owners database;No label printed",
-                                    ""});
+            missing.push_back(name + " [" + trimmed(ownerId) + "]");
             continue;
         }
         const ReportRow owner = ReportRow::of({{"city", owners.GetFieldText("city")},
                                                {"state", owners.GetFieldText("state")},
                                                {"zip", owners.GetFieldText("zip")}});
-        labels.rows.push_back(addressRow(fullName(entry), owners.GetFieldString("address"),
+        labels.rows.push_back(addressRow(name, owners.GetFieldString("address"),
                                          cityLine(owner, "   "), owners.GetFieldString("country")));
     }
     entries.First();
+    labels.missingOwners = static_cast<int>(missing.size());
+    if (!missing.empty()) {
+        std::string text = "No label is printed for these owners: their Owner ID is not in the "
+                           "Owners database;";
+        for (const std::string& line : missing)
+            text += ";" + line;
+        labels.notes.push_back({"", '!', text, ""});
+    }
     return labels;
 }
 

@@ -25,6 +25,7 @@ class TTzDbf;
 // REQUIRES: a show is open; leaves the entries in order NAME and the owners in order OWNERID.
 struct EntryAddressLabels {
     std::vector<ReportRow> rows;
+    int missingOwners = 0;
     Notes notes;
 };
 EntryAddressLabels entryAddressLabels(Tdmod& dmod);

@@ -47,6 +47,8 @@ TEST_F(AddressLabelsTest, OneEntryLabelPerOwnerIdInNameOrder)
     addEntry("00003", "Ann", "Adams");
     dmod->TzDbf1.DeleteRec();
     addEntry("00009", "Lee", "Nobody");  // an owner id the owner table lacks
+    addEntry("", "Kim", "Ford");         // none at all
+    addEntry("", "Kim", "Ford");
 
     const EntryAddressLabels labels = entryAddressLabels(*dmod);
     EXPECT_EQ(names(labels.rows),
@@ -54,9 +56,11 @@ TEST_F(AddressLabelsTest, OneEntryLabelPerOwnerIdInNameOrder)
     EXPECT_EQ(labels.rows[1].trimmed("cityline"), "Harlow, IL   61000");
     EXPECT_EQ(labels.rows[2].trimmed("cityline"), "Ridgeway, IL   61000");
     EXPECT_EQ(labels.rows[0].trimmed("address"), "1 Adams Road");
+    EXPECT_EQ(labels.missingOwners, 2);
     ASSERT_EQ(labels.notes.size(), 1u);
     EXPECT_EQ(labels.notes[0].text,
-              "Owner ID [00009] of Lee Nobody is not in the Owners database;No label printed");
+              "No label is printed for these owners: their Owner ID is not in the Owners "
+              "database;;Kim Ford [];Lee Nobody [00009]");
 }
 
 TEST_F(AddressLabelsTest, MailingRowsLeaveOutDeletedStoredAndForSnailMailTheEmailed)

@@ -46,6 +46,9 @@ TAddressLabelsForm::TAddressLabelsForm(Tdmod& dmod, QWidget* parent)
                                    "  unique Records"};
     for (std::string& line : sheetCountLines(count, kSheet30.perSheet(), "You will need  "))
         lines.push_back(std::move(line));
+    if (labels_.missingOwners > 0)
+        lines.push_back("Owners without a label (Owner ID not in the Owners database):  " +
+                        std::to_string(labels_.missingOwners));
     setInfoTexts(lines);
 }
 

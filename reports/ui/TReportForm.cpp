@@ -38,7 +38,7 @@ TReportForm::TReportForm(Tdmod& dmod, ReportSetup setup, QWidget* parent)
     setObjectName(toQString(setup_.className));
     // A window title shows its text as it is: no accelerators there.
     setWindowTitle(toQString(setup_.caption));
-    resize(760, 540);
+    resize(setup_.width, setup_.height);
     buildControls();
     new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), setup_.className);
     fillDayTabs();

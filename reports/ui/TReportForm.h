@@ -39,6 +39,8 @@ struct ReportSetup {
     std::string busyNotice;           // shown while the work table fills; empty: none
     ReportChoice choice = ReportChoice::dayTrialClasses;
     bool shortWeekdays = false;  // day tabs read "Day 1 - Sat  03/07/2026"
+    int width = 760;             // the first size, before the window has a place of its own
+    int height = 540;
 };
 
 // What the secretary chose when the print button was pressed.

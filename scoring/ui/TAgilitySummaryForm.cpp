@@ -25,6 +25,9 @@ ReportSetup summarySetup()
     setup.printCaption = "View Report";
     setup.busyNotice = "Obtaining Data - Please Wait";
     setup.choice = ReportChoice::daySecond;
+    // Tabs and two buttons only.
+    setup.width = 560;
+    setup.height = 200;
     return setup;
 }
 
