@@ -33,20 +33,12 @@ constexpr const char* kRuleText =
     "tied, the tie shall stand. This same procedure is used to determine the High in Trial "
     "award.";
 
-ReportFont font(double points, bool bold = false)
-{
-    ReportFont f;
-    f.points = points;
-    f.bold = bold;
-    return f;
-}
-
 // A caption with its value written on a rule after it.
 void captioned(BandCanvas& canvas, double x, double y, double captionWidth, double valueWidth,
                const std::string& caption, const std::string& value, double points = 10)
 {
-    canvas.text({x, y, captionWidth, 5}, caption, font(points, true));
-    canvas.text({x + captionWidth, y, valueWidth, 5}, value, font(points));
+    canvas.text({x, y, captionWidth, 5}, caption, arialFont(points, true));
+    canvas.text({x + captionWidth, y, valueWidth, 5}, value, arialFont(points));
     canvas.line(x + captionWidth, y + 5, x + captionWidth + valueWidth, y + 5);
 }
 
@@ -68,17 +60,17 @@ void drawPageHeader(BandCanvas& canvas, const SummaryHeading& heading, bool firs
     const double width = canvas.width();
     canvas.add(ReportPicture{{0, 0, 22, 22}, bookLogo()});
     canvas.text({24, 0, width - 48, 9}, "AGILITY -- JUDGE'S SUMMARY SHEET",
-                font(firstPage ? 18 : 16, true), TextAlign::centre);
+                arialFont(firstPage ? 18 : 16, true), TextAlign::centre);
     captioned(canvas, 24, 11, 22, 90, "Host Club: ", heading.clubName);
     captioned(canvas, 140, 11, 18, 45, "Club ID#:", heading.clubId);
     captioned(canvas, 24, 18, 12, 40, "Date:", heading.date);
     if (firstPage) {
         captioned(canvas, 80, 18, 18, 105, "Location:", heading.location);
-        canvas.text({24, 25, 12, 5}, "Trial", font(10, true));
+        canvas.text({24, 25, 12, 5}, "Trial", arialFont(10, true));
         for (int trial : {1, 2}) {
             const double x = 36 + (trial - 1) * 16;
             const std::string name = "# " + std::to_string(trial);
-            canvas.text({x, 25, 7, 5}, name, font(10, true));
+            canvas.text({x, 25, 7, 5}, name, arialFont(10, true));
             canvas.markBox({x + 7.5, 25.5, 4, 4}, heading.trial == trial, name);
         }
     } else {
@@ -90,7 +82,7 @@ void drawWinnerBlock(BandCanvas& canvas, double x, double y, const char* title,
                      const ClassWinner* winner)
 {
     canvas.rect({x, y, 38, 31});
-    canvas.text({x, y, 38, 5}, title, font(10, true), TextAlign::centre);
+    canvas.text({x, y, 38, 5}, title, arialFont(10, true), TextAlign::centre);
     const std::string lines[][2] = {
         {"Dog #", winner ? winner->armband : ""},
         {"Division", winner ? std::to_string(winner->division) : ""},
@@ -100,8 +92,8 @@ void drawWinnerBlock(BandCanvas& canvas, double x, double y, const char* title,
     };
     double lineTop = y + 5.5;
     for (const auto& [caption, value] : lines) {
-        canvas.text({x + 1, lineTop, 21, 5}, caption, font(7));
-        canvas.text({x + 22, lineTop, 15, 5}, value, font(8, true), TextAlign::right);
+        canvas.text({x + 1, lineTop, 21, 5}, caption, arialFont(7));
+        canvas.text({x + 22, lineTop, 15, 5}, value, arialFont(8, true), TextAlign::right);
         lineTop += 5;
     }
 }
@@ -110,8 +102,8 @@ void drawTitle(BandCanvas& canvas, const SummaryWinners& winners)
 {
     const double width = canvas.width();
     canvas.text({0, 0, width, 7}, "Determining Class Division and High in Trial Winners ",
-                font(14, true), TextAlign::centre);
-    canvas.add(ReportText{{0, 8, width, 38}, kRuleText, font(12), TextAlign::left, true});
+                arialFont(14, true), TextAlign::centre);
+    canvas.add(ReportText{{0, 8, width, 38}, kRuleText, arialFont(12), TextAlign::left, true});
     // The blocks in the order the winners are decided.
     static const char* const blocks[][2] = {
         {"AGI-A", "A1A"}, {"AGI-B", "A1B"}, {"AGII-A", "A2A"}, {"AGII-B", "A2B"}, {"AGIII", "A3 "}};
@@ -125,31 +117,33 @@ void drawTitle(BandCanvas& canvas, const SummaryWinners& winners)
 void drawClassHeader(BandCanvas& canvas, const ReportRow& row, const SummaryHeading& heading)
 {
     canvas.line(0, 0.5, canvas.width(), 0.5, 0.4);
-    canvas.text({0, 1.5, 80, 6}, row.trimmed("classname"), font(11, true));
+    canvas.text({0, 1.5, 80, 6}, row.trimmed("classname"), arialFont(11, true));
     const auto times = heading.courseTimes.find(row.text("dbkey3"));
     canvas.text({80, 1.5, canvas.width() - 80, 6},
-                times == heading.courseTimes.end() ? "" : times->second, font(9), TextAlign::right);
+                times == heading.courseTimes.end() ? "" : times->second, arialFont(9),
+                TextAlign::right);
     for (int division = 1; division <= 3; ++division) {
         const double x = kDivisionLeft + (division - 1) * kDivisionWidth;
         canvas.text({x, 8, kDivisionWidth - 3, 5}, "Division " + std::to_string(division),
-                    font(10, true), TextAlign::centre);
-        canvas.text({x, 13.5, 25, 5}, "Dog #", font(9, true));
-        canvas.text({x + 26, 13.5, 15, 5}, "Score", font(9, true));
-        canvas.text({x + 42, 13.5, 16, 5}, "Time", font(9, true));
+                    arialFont(10, true), TextAlign::centre);
+        canvas.text({x, 13.5, 25, 5}, "Dog #", arialFont(9, true));
+        canvas.text({x + 26, 13.5, 15, 5}, "Score", arialFont(9, true));
+        canvas.text({x + 42, 13.5, 16, 5}, "Time", arialFont(9, true));
     }
 }
 
 void drawPlaceLine(BandCanvas& canvas, const ReportRow& row)
 {
     const std::string label = placeLabel(row.trimmed("place"));
-    canvas.text({0, 0, 14, kLineHeight}, label, font(10, true));
+    canvas.text({0, 0, 14, kLineHeight}, label, arialFont(10, true));
     for (int division = 1; division <= 3; ++division) {
         const std::string digit = std::to_string(division);
         const double x = kDivisionLeft + (division - 1) * kDivisionWidth;
-        canvas.text({x, 0, 25, kLineHeight}, row.trimmed("arm" + digit), font(10));
-        canvas.text({x + 26, 0, 15, kLineHeight}, unlessZero(row.text("score" + digit)), font(10));
+        canvas.text({x, 0, 25, kLineHeight}, row.trimmed("arm" + digit), arialFont(10));
+        canvas.text({x + 26, 0, 15, kLineHeight}, unlessZero(row.text("score" + digit)),
+                    arialFont(10));
         canvas.text({x + 42, 0, 16, kLineHeight}, unlessZero(row.text("runtime" + digit)),
-                    font(10));
+                    arialFont(10));
         canvas.line(x, kLineHeight - 0.5, x + kDivisionWidth - 3, kLineHeight - 0.5, 0.1);
     }
 }
@@ -224,7 +218,7 @@ ReportDocument agilitySummaryReport(const SummaryHeading& heading,
                          }};
     report.summary = {kSummaryHeight, [](const ReportRow&, const BandContext&, BandCanvas& canvas) {
                           canvas.text({0, 0, canvas.width(), kSummaryHeight}, "FO40fbl/Rev. 11/02",
-                                      font(7), TextAlign::right);
+                                      arialFont(7), TextAlign::right);
                       }};
     return report.layout(rows);
 }

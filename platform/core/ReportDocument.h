@@ -39,6 +39,15 @@ struct ReportFont {
     bool operator==(const ReportFont&) const = default;
 };
 
+// The Arial font of that size, the one most layouts use.
+inline ReportFont arialFont(double points, bool bold = false)
+{
+    ReportFont font;
+    font.points = points;
+    font.bold = bold;
+    return font;
+}
+
 // A text drawn inside its box, vertically centred, never outside it: what does not fit is cut
 // off at the box's edges. `wrap` breaks it into lines at blanks.
 struct ReportText {
