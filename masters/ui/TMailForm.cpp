@@ -302,11 +302,13 @@ void TMailForm::buildMenus()
     reports->addAction(QStringLiteral("List Of Stored Records"), this,
                        &TMailForm::StoredListingClick);
 
+    // Tasks follows Reports; Process A Show comes first in it.
     QMenu* tasks = tasksMenu();
+    bar->removeAction(tasks->menuAction());
+    bar->addMenu(tasks);
     auto* process = new QAction(QStringLiteral("Process A Show"), tasks);
     connect(process, &QAction::triggered, this, &TMailForm::ProcessAShowClick);
     tasks->insertAction(tasks->actions().isEmpty() ? nullptr : tasks->actions().front(), process);
-    // Tasks stands before Filters in the bar as the base built it; Help goes last.
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("What Are Stored Records"), this, &TMailForm::HelpClick);
 }

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -117,6 +118,15 @@ TEST_F(MailFormTest, OpensUnfilteredOnTheFirstNameWithItsCounters)
         EXPECT_FALSE(form.menuItem(QString::fromLatin1(path))->isEnabled()) << path;
     }
     EXPECT_TRUE(form.menuItem(QStringLiteral("Tasks|Process A Show"))->isEnabled());
+    QStringList menus;
+    for (QAction* menu : form.findChild<QMenuBar*>()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus.join(QLatin1Char(',')),
+              QStringLiteral("File,Index,Filters,View,Reports,Tasks,Help"));
+    std::string helpShown;
+    form.setHelpHandler([&](const std::string& file) { helpShown = file; });
+    form.menuItem(QStringLiteral("Help|What Are Stored Records"))->trigger();
+    EXPECT_EQ(helpShown, "StoredRecs.rtf");
 
     ProgramSettings(root).setLastShow("Unknown");
     TMailForm unknown(*dmod);
