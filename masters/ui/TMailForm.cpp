@@ -126,6 +126,7 @@ MasterSetup TMailForm::mailSetup()
     setup.packItem = "Remove Deletes (Pack Database)";
     setup.removeAllItem = "Remove All Records From Database";
     setup.removeAllQuestion = "Are you sure you want to permanently remove all Records?";
+    setup.saveKeys = SaveKeys::PostDirectly;
     setup.keepsPlace = false;
     return setup;
 }

@@ -251,6 +251,22 @@ TEST_F(MailFormTest, AddEditAndFind)
     EXPECT_EQ(scripted.lastText(), "Could not find Zip Code 999");
 }
 
+TEST_F(MailFormTest, PageDownPostsAndEscapeCancelsWithPgdnAsSave)
+{
+    dmod->preferences.pgdnAsSave = true;
+    TMailForm form(*dmod);
+    form.EditButtonClick();
+    type(form.editor("city"), QStringLiteral("Reno"));
+    press(form.editor("city"), Qt::Key_PageDown);
+    EXPECT_FALSE(form.editing());
+    EXPECT_EQ(dmod->Mail.Peek(5, 1).substr(0, 4), "Reno");
+    form.EditButtonClick();
+    type(form.editor("city"), QStringLiteral("X"));
+    press(form.editor("city"), Qt::Key_Escape);
+    EXPECT_FALSE(form.editing());
+    EXPECT_EQ(dmod->Mail.GetFieldString("city"), "Reno");
+}
+
 TEST_F(MailFormTest, ListingsShowTheirRecordsInTheirWindows)
 {
     TMailForm form(*dmod);
