@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -223,6 +224,30 @@ TEST_F(MailFormTest, DeleteAndStoreKeepTheCountersAndRowColours)
     form.sportCheck("agility")->click();
     EXPECT_EQ(dmod->Mail.Peek(14, 2), "T");
     EXPECT_FALSE(form.editing());
+}
+
+// The current cell takes the highlight of its row's kind: light yellow on a stored record,
+// green on a deleted one.
+TEST_F(MailFormTest, CurrentCellHighlightFollowsTheRowKind)
+{
+    TMailForm form(*dmod);
+    form.show();
+    QApplication::processEvents();
+    DbGrid* grid = form.grid();
+    TableModel* model = grid->tableModel();
+    const std::pair<uint32_t, QColor> cases[] = {{1, QColor(255, 248, 179)},
+                                                 {4, QColor(0, 128, 0)}};
+    for (const auto& [recNo, colour] : cases) {
+        SCOPED_TRACE(recNo);
+        const QModelIndex cell = model->index(model->rowOfRecord(recNo), 8);  // empty e-mail
+        grid->setCurrentIndex(model->index(model->rowOfRecord(recNo), 3));
+        grid->setCurrentIndex(cell);
+        QApplication::processEvents();
+        const QImage image = grid->viewport()->grab().toImage();
+        const QRect box = grid->visualRect(cell);
+        EXPECT_EQ(QColor(image.pixel(box.right() - 3, box.center().y())), colour);
+    }
+    form.hide();
 }
 
 TEST_F(MailFormTest, AddEditAndFind)
