@@ -112,7 +112,7 @@ MasterSetup TMailForm::mailSetup()
         {"&Find", "Find by Current Index"},
         {"&Add", "Add a new record"},
         {"&Edit", "Edit the current record"},
-        {"&Delete ", "Toggle Delete/UnDelete current record", "Delete"},
+        {"&Delete ", "Toggle Delete/UnDelete current record"},
         {"&Save", "Save the current data"},
         {"&Cancel", "Cancel the current edits"},
         {"Cl&ose", ""},
