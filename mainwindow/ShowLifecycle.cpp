@@ -15,17 +15,17 @@ const char* const kEmptyShowMessage = "         This is a New (Empty) show.;;   
                                       "button to begin entering data.;;Be sure to click "
                                       "the SAVE button after the data is inputted.";
 
+const GuardMessage kOldShowVersionMessage{
+    "Opening Existing Show", 'H',
+    "SORRY!!!  I CANNOT open a Show file from a previous Version.;;Use your old version of the "
+    "program.;;If you want to use this version for processing, then you;will need to create a New "
+    "Show and re-input all the entries."};
+
 OpenShowResult openShowFile(Tdmod& dmod, ProgramSettings& settings,
                             const std::filesystem::path& file)
 {
     if (showFileVersion(file) != ShowFileVersion::Current)
-        return {OpenShowOutcome::OldVersion,
-                {"Opening Existing Show", 'H',
-                 "SORRY!!!  I CANNOT open a Show file from a previous Version.;;Use your old "
-                 "version of the "
-                 "program.;;If you want to use this version for processing, then you;will need to "
-                 "create a New "
-                 "Show and re-input all the entries."}};
+        return {OpenShowOutcome::OldVersion, kOldShowVersionMessage};
     int showNumber = showNumberFromFileName(file.filename().string());
     if (showNumber < 1 || !positionOnShow(dmod, showNumber))
         return {

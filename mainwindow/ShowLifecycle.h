@@ -17,6 +17,9 @@ struct OpenShowResult {
     GuardMessage message;  // what to tell the user when the show was not opened
 };
 
+// Shown for a show file of the previous version (stopped by the version check).
+extern const GuardMessage kOldShowVersionMessage;
+
 // Opens a chosen show file: refuses a file of the previous version, finds the show number of
 // the file name in the show dates table, sets the current show number and date, remembers the
 // file as the last opened show and opens it as the entry table with its index rebuilt.

@@ -23,7 +23,7 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
         {"&File|Import Data From  Version 4.5", "ImportFrom1Click", L},
         {"&File|E&xit", "FileExit", A, &TMainForm::FileExit},
 
-        {"&Databases|Mailing List", "Mailing1Click", L},
+        {"&Databases|Mailing List", "Mailing1Click", A, &TMainForm::Mailing1Click},
         {"&Databases|Show Dates ", "ShowDates1Click", A, &TMainForm::ShowDates1Click},
         {"&Databases|H. I. T. winners", "HITwinners1Click", A, &TMainForm::HITwinners1Click},
         {"&Databases|Dog Master", "DogMaster1Click", A, &TMainForm::DogMaster1Click},

@@ -64,6 +64,7 @@ public:
     void DogMaster1Click();
     void Judges1Click();
     void Juniors1Click();
+    void Mailing1Click();
     void BreedDatabase1Click();
     void Classes1Click();
     void DefineClassorRunningOrder1Click();

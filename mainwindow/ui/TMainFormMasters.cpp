@@ -6,6 +6,7 @@
 #include "TBreedForm.h"
 #include "TDogForm.h"
 #include "TJuniorsGridForm.h"
+#include "TMailForm.h"
 #include "TOwnerForm.h"
 #include "Tclassform.h"
 #include "Tdmod.h"
@@ -50,6 +51,37 @@ void TMainForm::Juniors1Click()
 {
     TJuniorsGridForm juniors(dmod_, this);
     juniors.exec();
+}
+
+void TMainForm::Mailing1Click()
+{
+    if (!settleEntry())
+        return;
+    TTzDbf& entries = dmod_.TzDbf1;
+    const bool showWasOpen = entries.Active();
+    const std::string order = showWasOpen ? entries.CurrentTag() : std::string();
+    const uint32_t record = showWasOpen ? entries.RecNo() : 0;
+    detachRecordTracking();
+    {
+        TMailForm mail(dmod_, this);
+        mail.setHelpHandler([this](const std::string& file) { showHelpFile(file); });
+        runModal(mail);
+    }
+    // Processing the open show itself leaves its table closed: the window then has no show,
+    // as after Close Show. Otherwise the show is back (maybe reopened): its order and entry too.
+    if (!entries.Active()) {
+        if (showWasOpen)
+            closeShow();
+        return;
+    }
+    entries.SetOrderToTag(order);
+    if (record >= 1 && record <= entries.RecordCount())
+        entries.Go(record);
+    else
+        entries.First();
+    attachRecordTracking();
+    entryPanel_->refreshRecord();
+    refreshStatus();
 }
 
 void TMainForm::BreedDatabase1Click()

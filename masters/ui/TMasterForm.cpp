@@ -109,6 +109,7 @@ QWidget* TMasterForm::buildTopBar()
 {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
+    topBar_ = row;
     navigator_ = new DbNavigator(bar);
     navigator_->setObjectName(QStringLiteral("DBNavigator1"));
     navigator_->setVisibleButtons(setup_.navigatorButtons);
@@ -169,6 +170,25 @@ void TMasterForm::addTextEditor(QWidget* editor)
     textEditors_.append(editor);
 }
 
+QPushButton* TMasterForm::addTopBarButton(const QString& caption, const QString& objectName)
+{
+    auto* button = new QPushButton(caption, deletedLabel_->parentWidget());
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    topBar_->insertWidget(topBar_->indexOf(deletedLabel_), button);
+    return button;
+}
+
+QLabel* TMasterForm::addStatusPanel(int stretch)
+{
+    auto* status = qobject_cast<QStatusBar*>(panels_.front()->parentWidget());
+    auto* panel = new QLabel(status);
+    panel->setObjectName(QStringLiteral("Panel%1").arg(panels_.size()));
+    status->addPermanentWidget(panel, stretch);
+    panels_.push_back(panel);
+    return panel;
+}
+
 void TMasterForm::start()
 {
     deletedDisplay_ =
@@ -176,7 +196,9 @@ void TMasterForm::start()
     deletedDisplay_->follow(source_);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-    new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), setup_.className);
+    if (setup_.keepsPlace)
+        new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(),
+                              setup_.className);
     if (setup_.showsDeleted)
         table_.SetHideDeletedRecs(false);
     if (setup_.keepTableOrder)

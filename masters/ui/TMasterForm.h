@@ -15,6 +15,7 @@ class QActionGroup;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QHBoxLayout;
 class QMenuBar;
 class QPushButton;
 class QVBoxLayout;
@@ -121,6 +122,8 @@ struct MasterSetup {
     // Delete asks the navigator's question before it marks a record deleted (never before it
     // restores one).
     bool confirmDelete = false;
+    // The window's place is kept in the settings file; off, the window keeps no place.
+    bool keepsPlace = true;
 };
 
 // The editing keys a window obeys.
@@ -172,6 +175,10 @@ protected:
     QVBoxLayout* bodyLayout() const { return body_; }
     QMenuBar* menuBar() const { return menuBar_; }
     void addTextEditor(QWidget* editor);
+    // A button of the window's own in the top bar, after the setup's buttons.
+    QPushButton* addTopBarButton(const QString& caption, const QString& objectName);
+    // A status panel of the window's own, after the setup's panels.
+    QLabel* addStatusPanel(int stretch);
     void start();
 
     // Hooks.
@@ -219,6 +226,7 @@ private:
     DeletedDisplay* deletedDisplay_ = nullptr;
     std::array<QPushButton*, kMasterButtonCount> buttons_{};
     QLabel* deletedLabel_ = nullptr;
+    QHBoxLayout* topBar_ = nullptr;
     std::vector<QLabel*> panels_;  // hints, [show number], record position, [order]
     QLabel* positionPanel_ = nullptr;
     QLabel* orderPanel_ = nullptr;

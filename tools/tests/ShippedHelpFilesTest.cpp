@@ -24,7 +24,7 @@ const ShippedFile kShipped[] = {
     {"qrbhowto.rtf", 4000},    {"qrbscorlabs.rtf", 1000},  {"qrbwtpull.rtf", 2000},
     {"missingnames.rtf", 800}, {"qrbTranShow2.rtf", 1500}, {"qrbMerge.rtf", 1200},
     {"QRBNewSec.txt", 600},    {"~qrb5Notes.txt", 800},    {"~qrb4Notes.txt", 200},
-    {"~qrb3Notes.txt", 200},   {"ownerhelp.rtf", 800},
+    {"~qrb3Notes.txt", 200},   {"ownerhelp.rtf", 800},     {"StoredRecs.rtf", 800},
 };
 
 void PrintTo(const ShippedFile& file, std::ostream* out)

@@ -1,11 +1,13 @@
 #include "MainMenu.h"
 #include "ProgramSettings.h"
+#include "TMailForm.h"
 #include "TMainForm.h"
 #include "Tdmod.h"
 
 #include "DataModuleFixture.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -151,13 +153,14 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     std::filesystem::path file = makeShow(38, "10/03/2009", 1);
     scripted.answerPath(file);
     form->FileOpen();
-    for (const char* handler : {"MiniCatalog1Click", "ScoreSheetLabels24", "Mailing1Click"}) {
+    for (const char* handler : {"MiniCatalog1Click", "ScoreSheetLabels24"}) {
         ASSERT_NE(form->action(handler), nullptr) << handler;
         EXPECT_FALSE(form->action(handler)->isEnabled()) << handler;
     }
     EXPECT_EQ(form->action("Classes1Click")->text(), QStringLiteral("Classes && Sort Keys"));
     EXPECT_TRUE(form->action("HowToStart1Click")->isEnabled());
     EXPECT_TRUE(form->action("Owners1Click")->isEnabled());
+    EXPECT_TRUE(form->action("Mailing1Click")->isEnabled());
     EXPECT_TRUE(form->action("AgilityJudgeForm1Click")->isEnabled());
     for (const char* handler :
          {"ByOwnerPerDay1Click", "ByClassMultiday1Click", "MultiDaybyOwner1Click",
@@ -169,6 +172,52 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     EXPECT_TRUE(form->action("SpecifyJudgeAssignments1Click")->isEnabled());
     for (const char* handler : {"AgilityHIT1Click", "ObedHIT1Click", "Rally3Click"})
         EXPECT_TRUE(form->action(handler)->isEnabled()) << handler;
+}
+
+// The mailing list runs with the show's tracking suspended; processing the open show itself
+// leaves no show, processing another file puts the open show back on its entry.
+TEST_F(MainFormTest, MailingListKeepsOrClosesTheOpenShow)
+{
+    dmod->openMail();
+    std::filesystem::path show38 = makeShow(38, "10/03/2009", 3);
+    std::filesystem::path show40 = makeShow(40, "10/10/2009", 1);
+    struct Case {
+        const char* name;
+        char answer;
+        std::optional<std::filesystem::path> chosen;
+        TMainForm::FormState state;
+    };
+    const Case cases[] = {
+        {"YesLeavesNoShow", 'Y', std::nullopt, TMainForm::FormState::NoShow},
+        {"NoWithAnotherShowKeepsTheShow", 'N', show40, TMainForm::FormState::Browsing},
+        {"CancelKeepsTheShow", 'C', std::nullopt, TMainForm::FormState::Browsing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted.clear();
+        scripted.answerPath(show38);
+        form->FileOpen();
+        dmod->TzDbf1.SetOrderToTag("");
+        dmod->TzDbf1.Go(2);
+        std::vector<std::string> opened;
+        form->setModalRunner([&](QDialog& window) {
+            opened.push_back(window.windowTitle().toStdString());
+            EXPECT_EQ(dmod->TzDbf1.CurrentTag(), "");
+            scripted.answerButton(c.answer);
+            if (c.chosen)
+                scripted.answerPath(c.chosen);
+            dynamic_cast<TMailForm&>(window).ProcessAShowClick();
+        });
+        form->Mailing1Click();
+        EXPECT_EQ(opened, std::vector<std::string>{"Mailing List Database"});
+        EXPECT_EQ(form->state(), c.state);
+        EXPECT_EQ(dmod->TzDbf1.Active(), c.state != TMainForm::FormState::NoShow);
+        if (dmod->TzDbf1.Active()) {
+            EXPECT_EQ(dmod->TzDbf1.RecNo(), 2u);
+            EXPECT_EQ(dmod->currentShowNumber, 38);
+        }
+        form->setModalRunner({});
+    }
 }
 
 TEST_F(MainFormTest, EveryUsableMenuItemDoesOneThing)

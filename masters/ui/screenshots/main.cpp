@@ -1,5 +1,6 @@
 #include "ScreenshotRun.h"
 #include "TDogForm.h"
+#include "TMailForm.h"
 #include "TOwnerForm.h"
 #include "Tdmod.h"
 
@@ -88,6 +89,51 @@ void fill(Tdmod& dmod)
                        {"deepchest", "T"}});
 }
 
+// A mailing list with a stored and a deleted person, for the colours of the grid.
+void fillMail(Tdmod& dmod)
+{
+    dmod.openMail();
+    append(dmod.Mail, {{"first", "Mary"},
+                       {"last", "Adams"},
+                       {"lastshow", "12, 20"},
+                       {"address", "4 Oak Ave"},
+                       {"city", "Albany"},
+                       {"state", "NY"},
+                       {"zip", "12207"},
+                       {"email", "madams@example.com"},
+                       {"obed", "T"},
+                       {"stored", "T"}});
+    append(dmod.Mail, {{"first", "Ann"},
+                       {"last", "Jones"},
+                       {"lastshow", "20, 38"},
+                       {"address", "88 Lake Rd"},
+                       {"city", "Chicago"},
+                       {"state", "IL"},
+                       {"zip", "60601"},
+                       {"phone", "312-555-0123"},
+                       {"rally", "T"},
+                       {"agility", "T"}});
+    append(dmod.Mail, {{"first", "John"},
+                       {"last", "Smith"},
+                       {"lastshow", "12, 20, 38"},
+                       {"address", "12 Elm St"},
+                       {"city", "Dayton"},
+                       {"state", "OH"},
+                       {"zip", "45402"},
+                       {"country", "USA"},
+                       {"phone", "937-555-0101"},
+                       {"email", "jsmith@example.com"},
+                       {"obed", "T"},
+                       {"agility", "T"}});
+    append(dmod.Mail, {{"first", "Zoe"},
+                       {"last", "Zed"},
+                       {"lastshow", "12"},
+                       {"city", "Mesa"},
+                       {"state", "AZ"},
+                       {"agility", "T"}});
+    dmod.Mail.DeleteRec();
+}
+
 }  // namespace
 
 // Usage: masters_screenshots OUTPUT_FOLDER
@@ -109,6 +155,10 @@ int main(int argc, char* argv[])
         TDogForm dogs(dmod, "QR300");
         dogs.resize(900, 640);
         ok = run.save(dogs, "dog-master.png") && ok;
+        dogs.close();
+        fillMail(dmod);
+        TMailForm mail(dmod);
+        ok = run.save(mail, "mailing-list-window.png") && ok;
     }
     return ok ? 0 : 1;
 }
