@@ -111,14 +111,15 @@ TEST_F(MailFormTest, OpensUnfilteredOnTheFirstNameWithItsCounters)
     EXPECT_TRUE(form.filterAction(0)->isChecked());
     EXPECT_FALSE(form.storedOnlyLabel()->isVisibleTo(&form));
     EXPECT_FALSE(form.button(MasterButtonId::Save)->isEnabled());
-    // The e-mail lists and the labels are not built yet.
+    // The e-mail lists are not built yet.
     for (const char* path : {"Reports|Names with Email Addresses",
-                             "Reports|Address Labels|All Active Records (No Stored)",
-                             "Reports|Address Labels|Snail Mail Only",
                              "Reports|List of Email Addresses (separated by a coma)"}) {
         ASSERT_NE(form.menuItem(QString::fromLatin1(path)), nullptr) << path;
         EXPECT_FALSE(form.menuItem(QString::fromLatin1(path))->isEnabled()) << path;
     }
+    for (const char* path : {"Reports|Address Labels|All Active Records (No Stored)",
+                             "Reports|Address Labels|Snail Mail Only"})
+        EXPECT_TRUE(form.menuItem(QString::fromLatin1(path))->isEnabled()) << path;
     EXPECT_TRUE(form.menuItem(QStringLiteral("Tasks|Process A Show"))->isEnabled());
     QStringList menus;
     for (QAction* menu : form.findChild<QMenuBar*>()->actions())
