@@ -1,9 +1,12 @@
 #include "ArmbandLabels.h"
 #include "CheckInEnvelopes.h"
+#include "RibbonLabels.h"
 
 #include "BookFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vardel {
 namespace {
@@ -169,6 +172,107 @@ TEST_F(ShowLabelsTest, CheckInEnvelopeLayouts)
     const ReportText* small = findText(eighty.pages[0], "Smith, Pat");
     EXPECT_NEAR(small->box.left, 7.1 + 3 * (44.4 + 8.0) + 2.4, 0.01);
     EXPECT_NEAR(small->box.top, 12.7 + 19 * 12.7 + 3.7, 0.01);
+}
+
+}  // namespace
+}  // namespace vardel
+
+namespace vardel {
+namespace {
+
+class RibbonLabelsTest : public testing::BookFixture {
+protected:
+    void SetUp() override
+    {
+        BookFixture::SetUp();
+        dmod->openResults(38);
+    }
+    void addResult(const char* dbKey, const char* arm, const char* nq, const char* place,
+                   const char* score, double sortScore)
+    {
+        appendRow(dmod->Results, {{"day", "1"},
+                                  {"trial", "1"},
+                                  {"db_key", dbKey},
+                                  {"reg", (std::string("R") + arm).c_str()},
+                                  {"armband", arm},
+                                  {"nq", nq},
+                                  {"place", place},
+                                  {"score", score},
+                                  {"srt_score", std::to_string(sortScore)},
+                                  {"sct_act", "65.40"},
+                                  {"runtime", "41.20"}});
+    }
+    static std::vector<std::string> armbands(const RibbonLabels& labels)
+    {
+        std::vector<std::string> arms;
+        for (const ReportRow& row : labels.rows)
+            arms.push_back(row.trimmed("arm"));
+        return arms;
+    }
+};
+
+TEST_F(RibbonLabelsTest, QualifiersInPlacementOrderTwiceForThePlacedWhenAsked)
+{
+    // Four placed and three other qualifiers, one failing dog, another class, a deleted row.
+    addResult("A1B1", "107", "Q", "", "196", 196);
+    addResult("A1B1", "101", "Q", "1", "200", 200);
+    addResult("A1B1", "105", "Q", "", "198", 198);
+    addResult("A1B1", "103", "Q", "3", "199", 199.2);
+    addResult("A1B1", "102", "Q", "2", "199", 199.5);
+    addResult("A1B1", "104", "Q", "4", "198", 198.5);
+    addResult("A1B1", "106", "Q", "", "197", 197);
+    addResult("A1B1", "108", "NQ", "", "150", 150);
+    addResult("A1A1", "109", "Q", "1", "200", 200);
+    addResult("A1B1", "110", "Q", "1", "200", 201);
+    dmod->Results.DeleteRec();
+
+    appendRow(dmod->TzDbf1, {{"reg", "R101"}, {"dog", "Rex"}, {"first", "Pat"}, {"last", "Smith"}});
+
+    const RibbonClass agility{Section::Agility, "1", "1", "A1B1"};
+    const RibbonLabels one = ribbonLabelRows(*dmod, agility, {}, "Valley Dog Club", true);
+    EXPECT_EQ(armbands(one),
+              (std::vector<std::string>{"101", "102", "103", "104", "105", "106", "107"}));
+    const RibbonLabels two =
+        ribbonLabelRows(*dmod, agility, {true, false}, "Valley Dog Club", false);
+    EXPECT_EQ(two.rows.size(), 11u);
+    EXPECT_EQ(armbands(two), (std::vector<std::string>{"101", "101", "102", "102", "103", "103",
+                                                       "104", "104", "105", "106", "107"}));
+    const RibbonLabels byArmband =
+        ribbonLabelRows(*dmod, agility, {false, true}, "Valley Dog Club", false);
+    EXPECT_EQ(armbands(byArmband).front(), "101");
+    EXPECT_EQ(armbands(byArmband).back(), "107");
+
+    const ReportRow& first = one.rows[0];
+    EXPECT_EQ(first.text("showdate"), "03/07/2026");
+    EXPECT_EQ(first.text("place"), "1st");
+    EXPECT_EQ(one.rows[4].text("place"), " ");
+    EXPECT_EQ(first.text("achpts"), "achpts = 10");
+    EXPECT_EQ(one.rows[2].text("achpts"), "achpts = 6");
+    EXPECT_EQ(first.text("sct_act"), " 65.00");
+    EXPECT_EQ(first.text("clubname"), "Valley Dog Club");
+    // No judge assigned: one lookup for the job, its note once.
+    EXPECT_EQ(first.text("judge"), "Unknown");
+    EXPECT_EQ(one.rows[6].text("judge"), "Unknown");
+    ASSERT_EQ(one.notes.size(), 1u);
+    EXPECT_NE(one.notes[0].text.find("Judge not found"), std::string::npos);
+    EXPECT_EQ(first.text("fullclass"), "Agility I-B Div 1");
+    // The show's entry gives the dog and the owner; without a call name the dog's name stays.
+    EXPECT_EQ(first.text("dog"), "Rex");
+    EXPECT_EQ(first.text("owner"), "Smith, Pat");
+}
+
+TEST_F(RibbonLabelsTest, AchPointsOnlyForLevelOneAndTwoB)
+{
+    struct Case {
+        const char* dbKey;
+        const char* score;
+        const char* points;
+    };
+    for (const Case& c : {Case{"A1B1", "200", "achpts = 10"}, Case{"A2B2", "199", "achpts = 6"},
+                          Case{"A1B1", "198", "achpts = 4"}, Case{"A1B3", "197", "achpts = 2"},
+                          Case{"A2B1", "196.5", "achpts = 1"}, Case{"A1B1", "195", "achpts = 0"},
+                          Case{"A1A1", "198", " "}, Case{"A31 ", "198", " "}})
+        EXPECT_EQ(achPoints(c.dbKey, c.score), c.points) << c.dbKey << " " << c.score;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "AnsiText.h"
 #include "CheckInEnvelopes.h"
+#include "ProgramSettings.h"
 #include "Tdmod.h"
 #include "WaitCursor.h"
 
@@ -265,6 +266,98 @@ std::optional<LabelJob> TCheckInEnvelopesForm::makeJob()
     job.layout = checkInEnvelopeTemplate(thirty_->isChecked() ? kSheet30 : kSheet80,
                                          withArmbands_->isChecked());
     job.rows = rows_;
+    return job;
+}
+
+// --- Ribbons -----------------------------------------------------------------------------------
+
+namespace {
+
+LabelWindowSetup ribbonSetup()
+{
+    LabelWindowSetup setup;
+    setup.className = "TRibbonLabelsForm";
+    setup.caption = "Placement and Qualifying Ribbon Labels";
+    setup.beginCaption = "&Begin";
+    setup.optionsCloseCaption = "&Close";
+    setup.closeCaption = "Cancel ";
+    return setup;
+}
+
+// The sample label of the section's layout.
+void addRibbonSample(QVBoxLayout* layout, QWidget* parent, Section section)
+{
+    auto* box = new QGroupBox(QStringLiteral("Sample"), parent);
+    auto* column = new QVBoxLayout(box);
+    if (section == Section::Agility || section == Section::Rally) {
+        addText(column, box, "03/07/2026   TR# 1   Club Name", false);
+        addText(column, box, "Class Name", true);
+        addText(column, box, "Jdge: Judge's Name          Score   Place");
+        addText(column, box,
+                section == Section::Agility ? "# Armband   SCT:  Time:   ACH Pts"
+                                            : "# Armband   Time:");
+    } else {
+        addText(column, box, "03/07/2026   Club Name");
+        addText(column, box, "Class Name   Trial", true);
+        addText(column, box, "Judge:              Score   Placing");
+        addText(column, box, "Armband #: ");
+    }
+    addText(column, box, "Dog's Name                      Owner's Name");
+    layout->addWidget(box);
+}
+
+}  // namespace
+
+TRibbonLabelsForm::TRibbonLabelsForm(Tdmod& dmod, RibbonClass ribbonClass, QWidget* parent)
+    : TLabelForm(dmod, ribbonSetup(), parent), class_(std::move(ribbonClass))
+{
+    options_ = new QWidget(this);
+    options_->setObjectName(QStringLiteral("Options"));
+    auto* column = new QVBoxLayout(options_);
+    column->setContentsMargins(0, 0, 0, 0);
+    addText(column, options_,
+            "This will print Ribbon labels for your show. Labels will be printed in the selected "
+            "order.",
+            true);
+    auto* row = new QHBoxLayout;
+    perPlacement_ =
+        addChoice(row, options_, "How Many Placement Labels?  ",
+                  {"Print only One label for each Placement", "Print Two labels per Placement"});
+    order_ = addChoice(row, options_, "Select the Order for Printing   ",
+                       {"Placement Order followed by other Q's", "Armband Order"});
+    column->addLayout(row);
+    addText(column, options_,
+            "Select PRINT TWO Labels if you want to put a label on both the Placement Ribbon and "
+            "the Qualifying Ribbon");
+    addText(column, options_, "Avery Labels #  5160 or similiar (30 Labels Per Page)");
+    addRibbonSample(column, options_, class_.section);
+    bodyLayout()->addWidget(options_);
+}
+
+TRibbonLabelsForm::~TRibbonLabelsForm() = default;
+
+bool TRibbonLabelsForm::beginJob()
+{
+    const ProgramSettings settings(dmod().folders().root());
+    if (class_.section == Section::Agility)
+        dmod().openCourseTimes(dmod().currentShowNumber);
+    RibbonChoices choices;
+    choices.twoPerPlacement = perPlacement_->checkedId() == 1;
+    choices.armbandOrder = order_->checkedId() == 1;
+    labels_ = ribbonLabelRows(dmod(), class_, choices, settings.clubName(), settings.useCallName());
+    options_->hide();
+    const int count = static_cast<int>(labels_.rows.size());
+    setInfoTexts(countLines("You have " + std::to_string(count) + " Labels to print", count,
+                            kSheet30.perSheet()));
+    return true;
+}
+
+std::optional<LabelJob> TRibbonLabelsForm::makeJob()
+{
+    LabelJob job;
+    job.layout = ribbonTemplate(class_.section);
+    job.rows = labels_.rows;
+    job.notes = labels_.notes;
     return job;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArmbandLabels.h"
+#include "RibbonLabels.h"
 #include "TLabelForm.h"
 
 class QButtonGroup;
@@ -70,6 +71,31 @@ private:
     QCheckBox* eighty_ = nullptr;
     LabelStartChooser* smallStart_ = nullptr;
     std::vector<ReportRow> rows_;
+};
+
+// "Placement and Qualifying Ribbon Labels": the qualifying dogs of the class loaded in a score
+// window, in placement or armband order, one label each or two for a placed dog.
+class TRibbonLabelsForm : public TLabelForm {
+    Q_OBJECT
+
+public:
+    TRibbonLabelsForm(Tdmod& dmod, RibbonClass ribbonClass, QWidget* parent = nullptr);
+    ~TRibbonLabelsForm() override;
+
+    QButtonGroup* perPlacement() const { return perPlacement_; }
+    QButtonGroup* order() const { return order_; }
+    QWidget* options() const { return options_; }
+
+protected:
+    bool beginJob() override;
+    std::optional<LabelJob> makeJob() override;
+
+private:
+    RibbonClass class_;
+    QWidget* options_ = nullptr;
+    QButtonGroup* perPlacement_ = nullptr;
+    QButtonGroup* order_ = nullptr;
+    RibbonLabels labels_;
 };
 
 }  // namespace vardel

@@ -240,5 +240,63 @@ TEST_F(ShowLabelFormsTest, AbortPrintingStopsTheJobAndSaysSo)
     EXPECT_EQ(shown.lastText(), "All Done!");
 }
 
+TEST_F(ShowLabelFormsTest, RibbonLabelsForTheLoadedClassOfEachSection)
+{
+    dmod->openResults(38);
+    auto result = [&](const char* dbKey, const char* arm, const char* place) {
+        appendRow(dmod->Results, {{"day", "1"},
+                                  {"trial", "1"},
+                                  {"db_key", dbKey},
+                                  {"reg", arm},
+                                  {"armband", arm},
+                                  {"nq", "Q"},
+                                  {"place", place},
+                                  {"score", "195"},
+                                  {"runtime", "41.20"}});
+    };
+    result("A1A1", "101", "1");
+    result("A1A1", "102", "");
+    result("NA", "201", "2");
+    result("R1A", "301", "1");
+
+    bool first = true;
+    struct Case {
+        RibbonClass ribbonClass;
+        int labels;
+        std::vector<std::string> present, absent;
+    };
+    for (const Case& c : {
+             Case{{Section::Agility, "1", "1", "A1A1"}, 3, {"TR#", "SCT: ", "Time:"}, {"Placing"}},
+             Case{{Section::Rally, "1", "1", "R1A "}, 2, {"TR#", "Time:"}, {"SCT: "}},
+             Case{{Section::Obedience, "1", "1", "NA  "}, 2, {"Placing", "Armband #: "}, {"TR#"}},
+         }) {
+        shown.clear();
+        window = std::make_unique<TRibbonLabelsForm>(*dmod, c.ribbonClass);
+        shown.below = window.get();
+        window->show();
+        QApplication::processEvents();
+        auto& form = static_cast<TRibbonLabelsForm&>(*window);
+        // The next windows open where the first was left.
+        if (first)
+            checkWindow(form, "Placement and Qualifying Ribbon Labels");
+        first = false;
+        checkStillOnScreen(form);
+        EXPECT_EQ(form.button("BeginButton")->text(), QStringLiteral("&Begin"));
+        form.perPlacement()->button(1)->click();
+        form.BeginClick();
+        checkStillOnScreen(form);
+        EXPECT_EQ(form.infoTexts().front().toStdString(),
+                  "You have " + std::to_string(c.labels) + " Labels to print");
+        shown.answerYes(true);
+        form.PrintClick();
+        const ReportPage& page = onlyPage();
+        for (const std::string& text : c.present)
+            EXPECT_NE(findText(page, text), nullptr) << text;
+        for (const std::string& text : c.absent)
+            EXPECT_EQ(findText(page, text), nullptr) << text;
+        EXPECT_FALSE(form.isVisible());
+    }
+}
+
 }  // namespace
 }  // namespace vardel
