@@ -1,6 +1,7 @@
 #include "ArmbandLabels.h"
 #include "CheckInEnvelopes.h"
 #include "RibbonLabels.h"
+#include "ScoreSheetLabels.h"
 
 #include "BookFixture.h"
 
@@ -273,6 +274,124 @@ TEST_F(RibbonLabelsTest, AchPointsOnlyForLevelOneAndTwoB)
                           Case{"A2B1", "196.5", "achpts = 1"}, Case{"A1B1", "195", "achpts = 0"},
                           Case{"A1A1", "198", " "}, Case{"A31 ", "198", " "}})
         EXPECT_EQ(achPoints(c.dbKey, c.score), c.points) << c.dbKey << " " << c.score;
+}
+
+}  // namespace
+}  // namespace vardel
+
+namespace vardel {
+namespace {
+
+// Agility I-A in two divisions with their own judges, and Novice A.
+class ScoreSheetLabelsTest : public testing::BookFixture {
+protected:
+    void SetUp() override
+    {
+        BookFixture::SetUp();
+        dmod->openShowJudges(38);
+        for (const auto& [key, judge] :
+             {std::pair{"A1A1", "Ann Baker"}, {"A1A2", "Carl Dunn"}, {"NA", "Eve Ford"}})
+            appendRow(dmod->ShwJudges,
+                      {{"day_num", "1"}, {"trial_num", "1"}, {"judge", judge}, {"db_key", key}});
+        dmod->ShwJudges.Close();
+    }
+    void addDog(const char* arm, const char* htDiv, Row more)
+    {
+        Row row{{"arm", arm},
+                {"reg", std::string("R") + arm},
+                {"breed", "Beagle"},
+                {"ht", "14"},
+                {"ht_div", htDiv}};
+        row.insert(row.end(), more.begin(), more.end());
+        appendRow(dmod->TzDbf1, row);
+    }
+    static std::vector<std::string> armbands(const ScoreSheetLabels& labels)
+    {
+        std::vector<std::string> arms;
+        for (const ReportRow& row : labels.rows)
+            arms.push_back(row.trimmed("armband"));
+        return arms;
+    }
+};
+
+TEST_F(ScoreSheetLabelsTest, AgilityDivisionsDayOfShowAndTheDivisionsOwnJudge)
+{
+    addDog("203", "2", {{"d1t1a1a", "T"}, {"dos1", "T"}, {"giant", "T"}});
+    addDog("201", "2", {{"d1t1a1a", "T"}, {"veteran", "T"}, {"deepchest", "T"}});
+    addDog("101", "1", {{"d1t1a1a", "T"}, {"dos1", "T"}});
+    addDog("202", "2", {{"d1t1a1a", "T"}, {"dos2", "T"}});
+    addDog("204", "2", {{"d1t1a1a", "T"}});
+    dmod->TzDbf1.DeleteRec();
+
+    // Run key 03 + day 1 + trial 1 + Agility I-A Div 2.
+    const ScoreSheetLabels all =
+        scoreSheetLabelRows(*dmod, Section::Agility, 1, false, {"0311A1A2"});
+    EXPECT_EQ(armbands(all), (std::vector<std::string>{"201", "202", "203"}));
+    ASSERT_FALSE(all.rows.empty());
+    EXPECT_EQ(all.rows[0].text("judge"), "Carl Dunn") << "the judge of division 2";
+    EXPECT_EQ(all.rows[0].trimmed("classdiv"), "Agility I-A Div 2");
+    EXPECT_EQ(all.rows[0].text("db_key"), "A1A");
+    EXPECT_EQ(all.rows[0].text("section"), "A");
+    EXPECT_TRUE(all.notes.empty());
+
+    const ScoreSheetLabels dayOfShow =
+        scoreSheetLabelRows(*dmod, Section::Agility, 1, true, {"0311A1A2"});
+    EXPECT_EQ(armbands(dayOfShow), (std::vector<std::string>{"203"}));
+
+    // Classes follow their run keys whatever order they were ticked in.
+    const ScoreSheetLabels both =
+        scoreSheetLabelRows(*dmod, Section::Agility, 1, false, {"0311A1A2", "0111A1A1"});
+    EXPECT_EQ(armbands(both), (std::vector<std::string>{"101", "201", "202", "203"}));
+    EXPECT_EQ(both.rows[0].text("judge"), "Ann Baker");
+}
+
+TEST_F(ScoreSheetLabelsTest, MarksAndThreeObedienceLabelsPerDog)
+{
+    const std::vector<ReportRow> rows{ReportRow::of({{"trial", "1"},
+                                                     {"reg", "R1"},
+                                                     {"armband", "101"},
+                                                     {"judge", "J"},
+                                                     {"breed", "B"},
+                                                     {"shldr_ht", "14"},
+                                                     {"classdiv", "C"},
+                                                     {"vet", "T"},
+                                                     {"deepch", "T"},
+                                                     {"giant", "F"},
+                                                     {"jmpsort", "16"},
+                                                     {"crawl", "20"}})};
+    auto texts = [&](Section section, int perRow) {
+        MemoryRowSource source(rows);
+        LabelPrinter printer;
+        printer.setDataSource(&source);
+        LabelPrintOptions options;
+        options.labelsPerRow = perRow;
+        options.centre = true;
+        const LabelRun run = printer.print(
+            scoreSheetTemplate(section, "03/07/2026", "Valley Dog Club", "123"), kSheet30, options);
+        return run.document.pages.empty() ? std::vector<std::string>{}
+                                          : pageTexts(run.document.pages[0]);
+    };
+    auto count = [](const std::vector<std::string>& all, const char* text) {
+        return std::count(all.begin(), all.end(), text);
+    };
+    const auto agility = texts(Section::Agility, scoreSheetLabelsPerRow(Section::Agility));
+    EXPECT_EQ(count(agility, "VETERAN"), 1);
+    EXPECT_EQ(count(agility, "Deep Ch"), 1);
+    EXPECT_EQ(count(agility, "Giant"), 0);
+    EXPECT_EQ(count(agility, "VET Ht"), 0);
+    EXPECT_EQ(count(agility, "Valley Dog Club"), 1);
+
+    EXPECT_EQ(scoreSheetLabelsPerRow(Section::Obedience), 3);
+    const auto obedience = texts(Section::Obedience, 3);
+    EXPECT_EQ(count(obedience, "VET Ht"), 3);
+    EXPECT_EQ(count(obedience, "101"), 3);
+    EXPECT_EQ(count(obedience, "VETERAN"), 0);
+
+    for (Section plain : {Section::Rally, Section::FamObed}) {
+        const auto none = texts(plain, scoreSheetLabelsPerRow(plain));
+        for (const char* mark : {"VETERAN", "Deep Ch", "VET Ht", "Giant"})
+            EXPECT_EQ(count(none, mark), 0) << mark;
+    }
 }
 
 }  // namespace
