@@ -94,6 +94,8 @@ public:
     // The label commands (TMainFormLabels.cpp).
     void MailingAddressLabels1Click();
     void ReturnAddressLabels1Click();
+    void CheckInEnvelopes1Click();
+    void Armbands1Click();
     // The score input commands (TMainFormScoring.cpp).
     void InputAgilityScoresTimes1Click();
     void InputObedienceScores1Click();

@@ -2,8 +2,10 @@
 
 #include "TMainForm.h"
 
+#include "MainGuards.h"
 #include "ShowPanel1.h"
 #include "TAddressLabelForms.h"
+#include "TShowLabelForms.h"
 #include "Tdmod.h"
 
 namespace vardel {
@@ -23,6 +25,26 @@ void TMainForm::ReturnAddressLabels1Click()
 {
     TReturnLabelsForm labels(dmod_, this);
     runModal(labels);
+}
+
+void TMainForm::CheckInEnvelopes1Click()
+{
+    if (!settleEntry())
+        return;
+    runOverEntries([&] {
+        TCheckInEnvelopesForm labels(dmod_, this);
+        runModal(labels);
+    });
+}
+
+void TMainForm::Armbands1Click()
+{
+    if (!settleEntry() || !passes({[&] { return armbandsGuard(dmod_); }}))
+        return;
+    runOverEntries([&] {
+        TArmbandLabelsForm labels(dmod_, this);
+        runModal(labels);
+    });
 }
 
 }  // namespace vardel

@@ -9,6 +9,7 @@
 #include "WaitCursor.h"
 #include "WindowPlaceKeeper.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -29,7 +30,10 @@ TLabelForm::TLabelForm(Tdmod& dmod, LabelWindowSetup setup, QWidget* parent)
     left->addLayout(body_, 1);
     chooser_ = new LabelStartChooser(*setup_.sheet, setup_.startStyle,
                                      toQString(setup_.startPrompt), this);
-    left->addWidget(chooser_);
+    active_ = chooser_;
+    chooserPlace_ = new QVBoxLayout;
+    chooserPlace_->addWidget(chooser_);
+    left->addLayout(chooserPlace_);
     layout->addLayout(left, 1);
 
     auto* buttons = new QVBoxLayout;
@@ -40,12 +44,60 @@ TLabelForm::TLabelForm(Tdmod& dmod, LabelWindowSetup setup, QWidget* parent)
         buttons->addWidget(button);
         return button;
     };
+    if (!setup_.beginCaption.empty()) {
+        connect(add("BeginButton", setup_.beginCaption), &QPushButton::clicked, this,
+                &TLabelForm::BeginClick);
+        connect(add("CancelButton", setup_.optionsCloseCaption), &QPushButton::clicked, this,
+                &QDialog::reject);
+    }
     connect(add("PrintButton", setup_.printCaption), &QPushButton::clicked, this,
             &TLabelForm::PrintClick);
     connect(add("CloseButton", setup_.closeCaption), &QPushButton::clicked, this, &QDialog::reject);
+    if (!setup_.abortCaption.empty()) {
+        QPushButton* abort = add("AbortButton", setup_.abortCaption);
+        abort->hide();
+        connect(abort, &QPushButton::clicked, this, &TLabelForm::AbortClick);
+    }
     buttons->addStretch(1);
     layout->addLayout(buttons);
     new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), setup_.className);
+    if (!setup_.beginCaption.empty())
+        showStage(false);
+}
+
+void TLabelForm::showStage(bool printing)
+{
+    active_->setVisible(printing);
+    button("PrintButton")->setVisible(printing);
+    button("CloseButton")->setVisible(printing);
+    if (QPushButton* begin = button("BeginButton")) {
+        begin->setVisible(!printing);
+        button("CancelButton")->setVisible(!printing);
+    }
+}
+
+void TLabelForm::BeginClick()
+{
+    {
+        WaitCursor hourglass;
+        if (!beginJob())
+            return;
+    }
+    showStage(true);
+    button("PrintButton")->setFocus();
+}
+
+void TLabelForm::useChooser(LabelStartChooser* other)
+{
+    LabelStartChooser* next = other ? other : chooser_;
+    if (next == active_)
+        return;
+    const bool shown = active_->isVisibleTo(this);
+    active_->hide();
+    if (chooserPlace_->indexOf(next) < 0)
+        chooserPlace_->addWidget(next);
+    next->setVisible(shown);
+    active_ = next;
 }
 
 TLabelForm::~TLabelForm() = default;
@@ -93,6 +145,7 @@ void TLabelForm::PrintClick()
         return;
     LabelRun run;
     Notes notes;
+    QPushButton* abort = button("AbortButton");
     {
         WaitCursor hourglass;
         std::optional<LabelJob> job = makeJob();
@@ -103,11 +156,34 @@ void TLabelForm::PrintClick()
         MemoryRowSource rows(job->rows);
         if (job->fromRows)
             printer.setDataSource(&rows);
+        stopRequested_ = false;
+        if (abort) {
+            // The labels are made here, before the preview prints them; the abort button is
+            // the only control of the window that answers meanwhile.
+            button("PrintButton")->hide();
+            button("CloseButton")->hide();
+            abort->show();
+            printer.beforePrint = [this](RowSource&) {
+                QCoreApplication::processEvents();
+                return stopRequested_ ? LabelHookAnswer::stop : LabelHookAnswer::print;
+            };
+        }
         LabelPrintOptions options;
-        options.start = chooser_->start();
+        options.start = active_->start();
         options.centre = job->centre;
         options.labelsPerRow = job->fromRows ? 1 : job->fixedLabels;
-        run = printer.print(job->layout, chooser_->sheet(), options);
+        run = printer.print(job->layout, active_->sheet(), options);
+    }
+    if (abort) {
+        abort->hide();
+        button("PrintButton")->show();
+        button("CloseButton")->show();
+    }
+    if (run.stopped) {
+        dialogs().messageDialog("", 0, "Printing aborted", "");
+        if (setup_.closeAfterAbort)
+            reject();
+        return;
     }
     showNotesAndPreview(notes, run.document);
     if (run.labels == 0)

@@ -29,6 +29,14 @@ struct LabelWindowSetup {
     bool printDialogFirst = true;           // the system print dialog before anything is made
     std::string doneMessage = "All Done!";  // after a job that placed labels; empty: none
     bool closeAfterPrint = true;
+    // Two-stage windows: the options come first with these buttons; "Begin" shows the start
+    // position, "Print" and the close button. Empty: the printing stage at once.
+    std::string beginCaption;
+    std::string optionsCloseCaption = "Cancel";
+    // A button shown while the labels are made that stops the job; empty: none. A stopped job
+    // previews nothing and says "Printing aborted".
+    std::string abortCaption;
+    bool closeAfterAbort = false;
 };
 
 // What a label window prints: the layout, and the rows it is printed for (one label each) or,
@@ -57,10 +65,14 @@ public:
     TLabelForm(Tdmod& dmod, LabelWindowSetup setup, QWidget* parent = nullptr);
     ~TLabelForm() override;
 
+    void BeginClick();
     void PrintClick();
+    // Asks the job being made to stop after its current label (the abort button).
+    void AbortClick() { stopRequested_ = true; }
 
     Tdmod& dmod() const { return dmod_; }
-    LabelStartChooser* chooser() const { return chooser_; }
+    // The start position that printing reads.
+    LabelStartChooser* chooser() const { return active_; }
     QPushButton* button(const char* objectName) const;
     // The visible texts of the information area, top to bottom.
     QStringList infoTexts() const;
@@ -74,6 +86,12 @@ protected:
     // The job for the chosen start; nothing when there is nothing to print (the window has
     // said why).
     virtual std::optional<LabelJob> makeJob() = 0;
+    // Two-stage windows: what "Begin" does before the printing stage shows (fill the rows, hide
+    // the options, set the sheet and the counts); false stays in the options stage.
+    virtual bool beginJob() { return true; }
+    // Another start position chooser, in the chooser's place, for a sheet of the other style;
+    // nullptr goes back to the window's own.
+    void useChooser(LabelStartChooser* other);
 
     QVBoxLayout* infoLayout() const { return info_; }
     QVBoxLayout* bodyLayout() const { return body_; }
@@ -84,7 +102,12 @@ protected:
 private:
     Tdmod& dmod_;
     LabelWindowSetup setup_;
+    void showStage(bool printing);
+
     LabelStartChooser* chooser_ = nullptr;
+    LabelStartChooser* active_ = nullptr;
+    QVBoxLayout* chooserPlace_ = nullptr;
+    bool stopRequested_ = false;
     QVBoxLayout* info_ = nullptr;
     QVBoxLayout* body_ = nullptr;
     std::vector<QLabel*> infoLabels_;

@@ -205,9 +205,8 @@ void TScoresForm::buildMenus(QBoxLayout& layout, QBoxLayout& buttons)
     QAction* print = menuItem(*report, "Print Class Results ", "PrintClassResults");
     connect(print, &QAction::triggered, this, &TScoresForm::PrintClick);
     classActions_.push_back(print);
-    // The ribbon labels come with the label printing; until then the item is shown disabled.
     QAction* ribbons = menuItem(*report, setup_.ribbonCaption, "RibbonLabels");
-    ribbons->setEnabled(false);
+    connect(ribbons, &QAction::triggered, this, &TScoresForm::RibbonLabelsClick);
 
     QMenu* tasks = menus->addMenu(QStringLiteral("&Tasks"));
     QAction* calculate = menuItem(*tasks, "Calculate Placings", "CalculatePlacings");
@@ -230,7 +229,7 @@ void TScoresForm::buildMenus(QBoxLayout& layout, QBoxLayout& buttons)
     QPushButton* calculateButton = makeButton("&Calculate Placings", "CalculateButton", this);
     connect(calculateButton, &QPushButton::clicked, this, &TScoresForm::CalculatePlacingsClick);
     QPushButton* ribbonButton = makeButton("Ribbon Labels", "RibbonButton", this);
-    ribbonButton->setEnabled(false);
+    connect(ribbonButton, &QPushButton::clicked, this, &TScoresForm::RibbonLabelsClick);
     for (QPushButton* button : {find, printButton, close, calculateButton})
         buttons.addWidget(button);
     classControls_.insert(classControls_.end(), {find, printButton, calculateButton});

@@ -64,6 +64,7 @@ public:
     void DeleteHighlightedClick();
     void CalculatorClick();
     void HighInTrialClick();
+    void RibbonLabelsClick();
     void ShowNotice();
     // Posts the line being typed (an open cell editor first). Every action calls it first.
     void settleLine();

@@ -16,6 +16,7 @@
 #include "ScoreGrid.h"
 #include "StatusWords.h"
 #include "TCalculatorForm.h"
+#include "TShowLabelForms.h"
 #include "Tdmod.h"
 #include "TextRules.h"
 #include "WaitCursor.h"
@@ -266,6 +267,16 @@ void TScoresForm::HighInTrialClick()
     std::unique_ptr<QDialog> window = makeHighInTrialWindow(dmod_, setup_.section, this);
     if (window)
         runChild(*window, setup_.reloadAfterHit);
+}
+
+void TScoresForm::RibbonLabelsClick()
+{
+    settleLine();
+    if (!requireLoadedClass())
+        return;
+    const ClassKey key = ClassKey::parse(classKey());
+    TRibbonLabelsForm labels(dmod_, {setup_.section, key.day, key.trial, key.dbKey}, this);
+    runChild(labels);
 }
 
 void TScoresForm::runChild(QDialog& window, bool reload)

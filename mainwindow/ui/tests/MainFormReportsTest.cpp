@@ -351,6 +351,23 @@ INSTANTIATE_TEST_SUITE_P(
                                 ""}),
     testing::CaseName());
 
+INSTANTIATE_TEST_SUITE_P(
+    ShowLabels, MainFormReportsGuardTest,
+    ::testing::Values(
+        GuardCase{"Armbands", &TMainForm::Armbands1Click, Change::None, {}, "Armband Labels"},
+        GuardCase{"ArmbandsWithoutArmband",
+                  &TMainForm::Armbands1Click,
+                  Change::NoArmband,
+                  {kNoArmband},
+                  ""},
+        // The envelopes ask for nothing.
+        GuardCase{"CheckInEnvelopes",
+                  &TMainForm::CheckInEnvelopes1Click,
+                  Change::NoArmband,
+                  {},
+                  "Check-In Envelope Labels"}),
+    testing::CaseName());
+
 // The gate sheets read the entries with record tracking off; the agility ones close the running
 // order afterwards.
 TEST_F(MainFormReportsTest, GateSheetsLeaveTheEntriesAsTheyWereAndTheAgilityOnesTheRunningOrder)
@@ -417,8 +434,20 @@ TEST_F(MainFormReportsTest, AddressLabelWindowsOpenAndTheEntriesComeBack)
     EXPECT_EQ(dmod->TzDbf1.CurrentTag(), "DOGNAME");
     EXPECT_EQ(dmod->TzDbf1.RecNo(), 3u);
     form->ReturnAddressLabels1Click();
-    EXPECT_EQ(opened,
-              (std::vector<std::string>{"Address Mailing Labels", "Return Address Labels"}));
+    // The envelopes read the entries in name order as they open; the armbands when begun.
+    orderWhileOpen.clear();
+    form->CheckInEnvelopes1Click();
+    EXPECT_EQ(orderWhileOpen, "NAME");
+    EXPECT_EQ(dmod->TzDbf1.CurrentTag(), "DOGNAME");
+    whileOpen = [&] {
+        dmod->TzDbf1.SetOrderToTag("NAME");
+        dmod->TzDbf1.Last();
+    };
+    form->Armbands1Click();
+    EXPECT_EQ(dmod->TzDbf1.CurrentTag(), "DOGNAME");
+    EXPECT_EQ(dmod->TzDbf1.RecNo(), 3u);
+    EXPECT_EQ(opened, (std::vector<std::string>{"Address Mailing Labels", "Return Address Labels",
+                                                "Check-In Envelope Labels", "Armband Labels"}));
 }
 
 TEST_F(MainFormReportsTest, BooksRunInArmbandOrderThenTheEntryOrderAndRecordComeBack)

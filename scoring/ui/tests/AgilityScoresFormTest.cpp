@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace vardel {
 namespace {
 
@@ -139,7 +141,31 @@ TEST_F(AgilityScoresFormTest, MissingCourseTimeOpensTheCourseTimesAndLoadsNothin
     scripted.clear();
     form->action("JudgesSummary")->trigger();
     EXPECT_EQ(scripted.lastText(), "You must Select A Class and Load the Entries!");
+    for (const auto& ribbons :
+         std::vector<std::function<void()>>{[&] { form->action("RibbonLabels")->trigger(); },
+                                            [&] { form->button("RibbonButton")->click(); }}) {
+        scripted.clear();
+        ribbons();
+        EXPECT_EQ(scripted.lastText(), "You must Select A Class and Load the Entries!");
+    }
     EXPECT_EQ(childWindows.size(), 1);
+}
+
+// The ribbon window reads the class's results with the class filter lifted; the class comes back
+// loaded.
+TEST_F(AgilityScoresFormTest, RibbonLabelsOpenForTheLoadedClass)
+{
+    open<TAgilScoresForm3>(0);
+    bool filteredWhileOpen = true;
+    form->setModalRunner([&](QDialog& window) {
+        childWindows.push_back(window.objectName());
+        filteredWhileOpen = dmod->Results.IsFilterOn();
+    });
+    form->button("RibbonButton")->click();
+    EXPECT_EQ(childWindows, QStringList{QStringLiteral("TRibbonLabelsForm")});
+    EXPECT_FALSE(filteredWhileOpen);
+    ASSERT_TRUE(form->classLoaded());
+    EXPECT_EQ(form->grid()->model()->rowCount(), 3);
 }
 
 TEST_F(AgilityScoresFormTest, HandicappedHandlerIsAskedForTheAdjustedTimeOnce)
@@ -202,7 +228,7 @@ TEST_F(AgilityScoresFormTest, LevelThreeLabelFindAndWindowChecks)
 
     EXPECT_TRUE(testing::centredWhollyOnScreen(*form));
     EXPECT_EQ(unnamedControls(*form).join(", ").toStdString(), "");
-    EXPECT_FALSE(form->action("RibbonLabels")->isEnabled());
+    EXPECT_TRUE(form->action("RibbonLabels")->isEnabled());
     EXPECT_TRUE(form->action("VerifySCT")->isEnabled());
     EXPECT_TRUE(form->button("SCTButton")->isVisibleTo(form.get()));
     form->close();
