@@ -74,6 +74,17 @@ GuardResult message(std::string text)
 
 }  // namespace
 
+OfferedSection offeredSectionOf(Section section)
+{
+    switch (section) {
+    case Section::Agility: return OfferedSection::Agility;
+    case Section::Obedience: return OfferedSection::Obedience;
+    case Section::Rally: return OfferedSection::Rally;
+    case Section::FamObed: break;
+    }
+    return OfferedSection::FamilyObedience;
+}
+
 GuardResult offeredGuard(Tdmod& dmod, OfferedSection section, OfferedWording wording)
 {
     if (offered(dmod, section))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClassCodes.h"
+
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -19,6 +21,8 @@ struct GuardMessage {
 using GuardResult = std::optional<GuardMessage>;
 
 enum class OfferedSection { Agility, Obedience, Rally, FamilyObedience, WeightPull };
+// The offered section of a class section.
+OfferedSection offeredSectionOf(Section section);
 
 // The open show's row offers the section. The wording is that of the reports, of the score
 // input and High In Trial commands, of the weight pull High In Trial and of the score labels.

@@ -22,6 +22,8 @@ const char* noClassesWording(Section section)
     return "";
 }
 
+}  // namespace
+
 TrialOffers sectionOffers(Section section)
 {
     return [section](TTzDbf& dates, int day, int trial) {
@@ -29,8 +31,6 @@ TrialOffers sectionOffers(Section section)
                                   offeredFlagSuffix(section));
     };
 }
-
-}  // namespace
 
 std::vector<DayTab> showDayTabs(Tdmod& dmod, const TrialOffers& offers,
                                 const std::string& noClassesWording)

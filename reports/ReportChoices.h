@@ -32,6 +32,9 @@ std::vector<DayTab> showDayTabs(Tdmod& dmod, const TrialOffers& offers,
 // The trials (1, 2) of `day` that offer something.
 std::vector<int> offeringTrials(Tdmod& dmod, const TrialOffers& offers, int day);
 
+// Whether the dates row offers the section in that day and trial.
+TrialOffers sectionOffers(Section section);
+
 // The same for one section.
 std::vector<DayTab> reportDayTabs(Tdmod& dmod, Section section);
 std::vector<int> reportTrials(Tdmod& dmod, Section section, int day);

@@ -94,6 +94,14 @@ public:
     // The label commands (TMainFormLabels.cpp).
     void MailingAddressLabels1Click();
     void ReturnAddressLabels1Click();
+    void ScoreSheetLabels10Click();
+    void ScoreSheetLabels11Click();
+    void ScoreSheetLabels12Click();
+    void ScoreSheetLabels13Click();
+    void ScoreSheetLabels20Click();
+    void ScoreSheetLabels21Click();
+    void ScoreSheetLabels22Click();
+    void ScoreSheetLabels23Click();
     void CheckInEnvelopes1Click();
     void Armbands1Click();
     // The score input commands (TMainFormScoring.cpp).
@@ -176,6 +184,7 @@ private:
     // Runs a gate sheet window when the show offers its sport and the armbands, the club and the
     // running order are set, record tracking suspended meanwhile.
     void gateSheetCommand(GateSheetKind kind);
+    void scoreSheetLabelsCommand(Section section, bool dayOfShowOnly);
     void highCombinedCommand(CombinedSport sport);
     void highInTrialCommand(Section section);
     void connectEntryButtons();

@@ -16,21 +16,6 @@
 
 namespace vardel {
 
-namespace {
-
-OfferedSection offeredSectionOf(Section section)
-{
-    switch (section) {
-    case Section::Agility: return OfferedSection::Agility;
-    case Section::Obedience: return OfferedSection::Obedience;
-    case Section::Rally: return OfferedSection::Rally;
-    case Section::FamObed: break;
-    }
-    return OfferedSection::FamilyObedience;
-}
-
-}  // namespace
-
 void TMainForm::highInTrialCommand(Section section)
 {
     if (!settleEntry())

@@ -5,6 +5,7 @@
 #include "MainGuards.h"
 #include "ShowPanel1.h"
 #include "TAddressLabelForms.h"
+#include "TScoreSheetLabelsForm1.h"
 #include "TShowLabelForms.h"
 #include "Tdmod.h"
 
@@ -45,6 +46,56 @@ void TMainForm::Armbands1Click()
         TArmbandLabelsForm labels(dmod_, this);
         runModal(labels);
     });
+}
+
+// The score sheet labels of a section, of every entry or of the day-of-show entries only.
+void TMainForm::scoreSheetLabelsCommand(Section section, bool dayOfShowOnly)
+{
+    if (!settleEntry() ||
+        !passes({[&] {
+                     return offeredGuard(dmod_, offeredSectionOf(section),
+                                         OfferedWording::ScoreLabels);
+                 },
+                 [&] { return armbandsGuard(dmod_); }, [&] { return clubGuard(*settings_); },
+                 [&] { return runOrderGuard(dmod_); }}))
+        return;
+    runOverEntries([&] {
+        TScoreSheetLabelsForm1 labels(dmod_, section, dayOfShowOnly, this);
+        runModal(labels);
+    });
+}
+
+void TMainForm::ScoreSheetLabels10Click()
+{
+    scoreSheetLabelsCommand(Section::Agility, false);
+}
+void TMainForm::ScoreSheetLabels11Click()
+{
+    scoreSheetLabelsCommand(Section::Obedience, false);
+}
+void TMainForm::ScoreSheetLabels12Click()
+{
+    scoreSheetLabelsCommand(Section::Rally, false);
+}
+void TMainForm::ScoreSheetLabels13Click()
+{
+    scoreSheetLabelsCommand(Section::FamObed, false);
+}
+void TMainForm::ScoreSheetLabels20Click()
+{
+    scoreSheetLabelsCommand(Section::Agility, true);
+}
+void TMainForm::ScoreSheetLabels21Click()
+{
+    scoreSheetLabelsCommand(Section::Obedience, true);
+}
+void TMainForm::ScoreSheetLabels22Click()
+{
+    scoreSheetLabelsCommand(Section::Rally, true);
+}
+void TMainForm::ScoreSheetLabels23Click()
+{
+    scoreSheetLabelsCommand(Section::FamObed, true);
 }
 
 }  // namespace vardel

@@ -171,7 +171,7 @@ void TLabelForm::PrintClick()
         LabelPrintOptions options;
         options.start = active_->start();
         options.centre = job->centre;
-        options.labelsPerRow = job->fromRows ? 1 : job->fixedLabels;
+        options.labelsPerRow = job->fromRows ? job->labelsPerRow : job->fixedLabels;
         run = printer.print(job->layout, active_->sheet(), options);
     }
     if (abort) {
@@ -190,6 +190,10 @@ void TLabelForm::PrintClick()
         return;
     if (!setup_.doneMessage.empty())
         dialogs().messageDialog("", 0, setup_.doneMessage, "");
+    if (setup_.optionsAfterPrint) {
+        showStage(false);
+        optionsShownAgain();
+    }
     if (setup_.closeAfterPrint)
         accept();
 }

@@ -29,6 +29,8 @@ struct LabelWindowSetup {
     bool printDialogFirst = true;           // the system print dialog before anything is made
     std::string doneMessage = "All Done!";  // after a job that placed labels; empty: none
     bool closeAfterPrint = true;
+    // Two-stage windows: back to the options after a job that placed labels.
+    bool optionsAfterPrint = false;
     // Two-stage windows: the options come first with these buttons; "Begin" shows the start
     // position, "Print" and the close button. Empty: the printing stage at once.
     std::string beginCaption;
@@ -46,6 +48,7 @@ struct LabelJob {
     std::vector<ReportRow> rows;
     bool fromRows = true;
     int fixedLabels = 0;
+    int labelsPerRow = 1;  // with rows: the labels each row prints on
     bool centre = false;
     Notes notes;  // shown before the labels
 };
@@ -89,6 +92,8 @@ protected:
     // Two-stage windows: what "Begin" does before the printing stage shows (fill the rows, hide
     // the options, set the sheet and the counts); false stays in the options stage.
     virtual bool beginJob() { return true; }
+    // Two-stage windows with optionsAfterPrint: the window's options are shown again.
+    virtual void optionsShownAgain() {}
     // Another start position chooser, in the chooser's place, for a sheet of the other style;
     // nullptr goes back to the window's own.
     void useChooser(LabelStartChooser* other);
