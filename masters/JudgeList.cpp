@@ -1,5 +1,6 @@
 #include "JudgeList.h"
 
+#include "ControlsSuspended.h"
 #include "TTzDbf.h"
 
 #include <algorithm>
@@ -14,17 +15,6 @@ constexpr int kFirstRow = 4;  // the row counter's start on every page
 constexpr int kBottomRows = 5;
 constexpr int kUnitDpi = 300;
 
-// Restores the data-aware controls whatever happens while the list is built.
-class ControlsSuspended {
-public:
-    explicit ControlsSuspended(TTzDbf& table) : table_(table) { table_.DisableControls(); }
-    ~ControlsSuspended() { table_.EnableControls(); }
-    ControlsSuspended(const ControlsSuspended&) = delete;
-    ControlsSuspended& operator=(const ControlsSuspended&) = delete;
-
-private:
-    TTzDbf& table_;
-};
 }  // namespace
 
 std::string judgeListLine(TTzDbf& judges)

@@ -1,5 +1,6 @@
 #include "MailingList.h"
 
+#include "ControlsSuspended.h"
 #include "NumberRules.h"
 #include "ShowFileNames.h"
 #include "TTzDbf.h"
@@ -28,18 +29,6 @@ constexpr FieldRange kRallyFlags{85, 108};
 
 constexpr const char* kContactFields[] = {"address", "city",  "state", "zip",
                                           "country", "phone", "email"};
-
-// Keeps a table's data-aware controls quiet while a rule walks it.
-class ControlsSuspended {
-public:
-    explicit ControlsSuspended(TTzDbf& table) : table_(table) { table_.DisableControls(); }
-    ~ControlsSuspended() { table_.EnableControls(); }
-    ControlsSuspended(const ControlsSuspended&) = delete;
-    ControlsSuspended& operator=(const ControlsSuspended&) = delete;
-
-private:
-    TTzDbf& table_;
-};
 
 bool anyFlagSet(TTzDbf& show, FieldRange range)
 {
