@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace vardel {
@@ -80,6 +81,13 @@ int ownerIdFromText(const std::string& text)
     return static_cast<int>(std::clamp(wholeNumberUnclamped(text),
                                        static_cast<long long>(std::numeric_limits<int>::min()),
                                        static_cast<long long>(std::numeric_limits<int>::max())));
+}
+
+std::string twoDecimalText(double value, int width)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%*.2f", width, value);
+    return text;
 }
 
 }  // namespace vardel

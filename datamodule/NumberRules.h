@@ -21,4 +21,8 @@ int wholeNumberFromText(const std::string& text);
 // values beyond int itself are held at its limits.
 int ownerIdFromText(const std::string& text);
 
+// A number as times and differences are written: two decimals, right-aligned in `width`
+// characters when that is wider ("  12.00").
+std::string twoDecimalText(double value, int width = 0);
+
 }  // namespace vardel

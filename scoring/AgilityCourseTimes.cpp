@@ -9,8 +9,6 @@
 #include "Tdmod.h"
 #include "TextRules.h"
 
-#include <cstdio>
-
 namespace vardel {
 
 namespace {
@@ -30,13 +28,6 @@ std::optional<double> courseTimeOf(Tdmod& dmod, const ClassKey& key)
     if (trimmed(text).empty())
         return std::nullopt;
     return decimalTextToNumber(text);
-}
-
-std::string twoDecimals(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
 }
 
 }  // namespace
@@ -118,7 +109,7 @@ VerifyOutcome verifyCourseTimes(Tdmod& dmod)
                 "now and check later :\r\n(Day - Trial - Class && Div - Armband # - "
                 "ACT)\r\n\r\nDay " +
                 day + " Trial " + key.trial + "   " + results.GetFieldText("db_key") + "  # " +
-                results.GetFieldText("armband") + "  ACT = " + twoDecimals(line.sctAct));
+                results.GetFieldText("armband") + "  ACT = " + twoDecimalText(line.sctAct));
             continue;
         }
         const double courseTime = courseTimeOf(dmod, key).value_or(0);

@@ -1,24 +1,16 @@
 #include "AgilitySummary.h"
 
 #include "ClassKey.h"
+#include "NumberRules.h"
 #include "SortFields.h"
 #include "Tdmod.h"
 #include "TextRules.h"
-
-#include <cstdio>
 
 namespace vardel {
 
 namespace {
 
 constexpr int kPlaces = 4;
-
-std::string twoDecimals(double value, int width = 0)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%*.2f", width, value);
-    return text;
-}
 
 // The summary row's class code and division of a results db_key: level III is "A3 " with the
 // division third, the other levels keep three characters with the division fourth.
@@ -48,9 +40,9 @@ void putPlacing(TTzDbf& summary, const ReportRow& result, char division)
     summary.PutFieldText("arm" + digit, armband);
     summary.PutFieldText("score" + digit, result.trimmed("score"));
     summary.PutFieldText("runtime" + digit, runtime);
-    summary.PutFieldText("act" + digit, twoDecimals(act));
+    summary.PutFieldText("act" + digit, twoDecimalText(act));
     summary.PutFieldText("tie" + digit, result.trimmed("tie"));
-    summary.PutFieldText("delta" + digit, twoDecimals(act - scoreNumber(runtime)));
+    summary.PutFieldText("delta" + digit, twoDecimalText(act - scoreNumber(runtime)));
 }
 
 ClassWinner winnerIn(const ReportRow& row, int division)
@@ -189,7 +181,7 @@ std::vector<ReportRow> summaryRows(Tdmod& dmod, int day, int trial)
 
 std::string ClassWinner::differenceText() const
 {
-    return twoDecimals(difference, 7);
+    return twoDecimalText(difference, 7);
 }
 
 SummaryWinners summaryWinners(const std::vector<ReportRow>& rows)

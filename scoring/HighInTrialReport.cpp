@@ -2,8 +2,8 @@
 
 #include "BandedReport.h"
 #include "HighInTrial.h"
+#include "NumberRules.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace vardel {
@@ -67,10 +67,7 @@ void drawHeader(BandCanvas& canvas, Section section, const HitReportHeading& hea
 
 std::string hitDeltaText(Section section, double srtTime)
 {
-    const double delta = section == Section::Agility ? srtTime - 100 : srtTime;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", delta);
-    return text;
+    return twoDecimalText(section == Section::Agility ? srtTime - 100 : srtTime);
 }
 
 ReportDocument highInTrialReport(Section section, const HitReportHeading& heading,

@@ -169,6 +169,8 @@ private:
     // Runs a window over the entries with record tracking suspended, then puts the entry table
     // back in its order and on its record. A non-empty `order` is the order the window runs in.
     void runOverEntries(const std::function<void()>& window, const std::string& order = {});
+    // The entry table back in `order` on `record` (the first when it is gone), tracked again.
+    void putEntriesBack(const std::string& order, uint32_t record);
     void runInArmbandOrder(const std::function<void()>& window)
     {
         runOverEntries(window, "ARMBAND");

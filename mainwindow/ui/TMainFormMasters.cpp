@@ -74,14 +74,7 @@ void TMainForm::Mailing1Click()
             closeShow();
         return;
     }
-    entries.SetOrderToTag(order);
-    if (record >= 1 && record <= entries.RecordCount())
-        entries.Go(record);
-    else
-        entries.First();
-    attachRecordTracking();
-    entryPanel_->refreshRecord();
-    refreshStatus();
+    putEntriesBack(order, record);
 }
 
 void TMainForm::BreedDatabase1Click()

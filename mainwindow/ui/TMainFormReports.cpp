@@ -51,6 +51,12 @@ void TMainForm::runOverEntries(const std::function<void()>& window, const std::s
         entries.First();
     }
     window();
+    putEntriesBack(order, record);
+}
+
+void TMainForm::putEntriesBack(const std::string& order, uint32_t record)
+{
+    TTzDbf& entries = dmod_.TzDbf1;
     entries.SetOrderToTag(order);
     if (record >= 1 && record <= entries.RecordCount())
         entries.Go(record);

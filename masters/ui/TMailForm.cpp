@@ -165,20 +165,20 @@ void TMailForm::buildEditors()
     row->setContentsMargins(0, 0, 0, 0);
     auto* grid = new QGridLayout;
     int at = 0;
-    for (const MailEditor& spec : kEditors) {
+    for (const MailEditor& entry : kEditors) {
         auto* edit = new DbLineEdit(editorPanel());
-        edit->setObjectName(QString::fromLatin1(spec.field));
-        edit->bind(dataSource(), spec.field);
-        edit->setUpperCase(spec.upperCase);
-        if (spec.phone)
+        edit->setObjectName(QString::fromLatin1(entry.field));
+        edit->bind(dataSource(), entry.field);
+        edit->setUpperCase(entry.upperCase);
+        if (entry.phone)
             edit->setEditMask(kPhoneMask);
         const int line = at % kRowsPerColumn;
         const int column = (at / kRowsPerColumn) * 2;
-        grid->addWidget(buddyLabel(QString::fromLatin1(spec.caption), edit, editorPanel()), line,
+        grid->addWidget(buddyLabel(QString::fromLatin1(entry.caption), edit, editorPanel()), line,
                         column);
         grid->addWidget(edit, line, column + 1);
         addTextEditor(edit);
-        editors_[spec.field] = edit;
+        editors_[entry.field] = edit;
         ++at;
     }
     row->addLayout(grid, 3);
