@@ -21,6 +21,13 @@ std::string FieldScan::text(uint32_t recNo) const
     return rightTrimmed(stored);
 }
 
+bool FieldScan::flag(uint32_t recNo) const
+{
+    const std::string stored = table_.Peek(fieldNumber_, recNo);
+    const char c = stored.empty() ? ' ' : stored[0];
+    return c == 'T' || c == 't' || c == 'Y' || c == 'y';
+}
+
 bool FieldScan::deleted(uint32_t recNo) const
 {
     return table_.Peek(0, recNo) == "*";

@@ -18,6 +18,8 @@ public:
     uint32_t recordCount() const { return table_.RecordCount(); }
     // The field's text of record `recNo` (1..recordCount) in the memory code page, right-trimmed.
     std::string text(uint32_t recNo) const;
+    // Whether a logical field of record `recNo` holds true ("T" or "Y", either case).
+    bool flag(uint32_t recNo) const;
     // Whether record `recNo` is marked deleted.
     bool deleted(uint32_t recNo) const;
 

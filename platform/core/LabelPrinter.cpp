@@ -78,6 +78,13 @@ public:
                 item.align,
                 false});
         }
+        for (ReportLine line : layout.lines) {
+            line.x1 += x;
+            line.x2 += x;
+            line.y1 += y;
+            line.y2 += y;
+            page.items.push_back(line);
+        }
         ++next_;
     }
 

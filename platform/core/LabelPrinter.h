@@ -44,6 +44,8 @@ struct LabelItem {
 
 struct LabelTemplate {
     std::vector<LabelItem> items;
+    // Lines drawn on every label, in millimetres from the label's top-left (a cutting line).
+    std::vector<ReportLine> lines;
 
     LabelTemplate& add(LabelItem item);
     // The item named `name`. REQUIRES: there is one, else throws std::out_of_range.
