@@ -36,8 +36,12 @@ QUrl DesktopMail::mailtoUrl(const MailMessage& message)
         else
             to << text;
     }
-    // Built encoded in full, so "&", "+", "=" and line breaks in a text survive the link.
-    QByteArray link = "mailto:" + QUrl::toPercentEncoding(to.join(QLatin1Char(',')), "@,");
+    // Built encoded in full, so "&", "+", "=" and line breaks in a text survive the link, and
+    // each address on its own, so a comma or "?" inside one cannot add a recipient or a field.
+    QByteArrayList addresses;
+    for (const QString& address : to)
+        addresses << QUrl::toPercentEncoding(address, "@");
+    QByteArray link = "mailto:" + addresses.join(',');
     QByteArrayList items;
     auto add = [&items](const char* key, const QString& value) {
         items << QByteArray(key) + '=' + QUrl::toPercentEncoding(value);

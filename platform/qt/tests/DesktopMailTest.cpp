@@ -23,5 +23,22 @@ TEST(DesktopMailTest, LinkKeepsEveryCharacterOfTheMessage)
                          "&body=Dear%20Ann%2C%0D%0A%09Rover%20100%25%0D%0A"));
 }
 
+// An owner's address typed with a comma, a "?" or an "&" stays one recipient: the marks that
+// would add a recipient or a field of the link are encoded.
+TEST(DesktopMailTest, AnAddressCannotAddRecipientsOrFields)
+{
+    MailMessage message;
+    message.subject = "S";
+    message.recipients = {"ann@example.org,eve@evil.org?bcc=x@y.z&subject=Hi"};
+
+    const QUrl url = DesktopMail::mailtoUrl(message);
+
+    EXPECT_EQ(url.toEncoded(),
+              QByteArray("mailto:ann@example.org%2Ceve@evil.org%3Fbcc%3Dx@y.z%26subject%3DHi"
+                         "?subject=S&body="));
+    EXPECT_EQ(url.path(), QStringLiteral("ann@example.org,eve@evil.org?bcc=x@y.z&subject=Hi"));
+    EXPECT_EQ(url.query(QUrl::FullyDecoded), QStringLiteral("subject=S&body="));
+}
+
 }  // namespace
 }  // namespace vardel
