@@ -11,6 +11,7 @@
 #include "NumberEditing.h"
 #include "TJrNameForm1.h"
 #include "TOwnerEditForm.h"
+#include "TSendEmailForm1.h"
 #include "Tdmod.h"
 #include "TextRules.h"
 #include "WeightPullEntry.h"
@@ -69,6 +70,11 @@ ShowPanel1::ShowPanel1(Tdmod& dmod, DataSource* entries, QWidget* parent)
     juniorWindow_ = [this] {
         TJrNameForm1 form(dmod_, this);
         return form.exec() == QDialog::Accepted;
+    };
+    sendWindow_ = [this] {
+        TSendEmailForm1 form(dmod_, this);
+        form.exec();
+        return form.answer();
     };
 }
 
@@ -224,7 +230,7 @@ void ShowPanel1::buildEntryFields()
     auto* send = new QPushButton(QStringLiteral("Send"), box);
     send->setObjectName(QStringLiteral("BitBtn1"));
     send->setToolTip(QStringLiteral("Send Email"));
-    send->setEnabled(false);  // e-mail confirmations come later
+    connect(send, &QPushButton::clicked, this, &ShowPanel1::BitBtn1Click);
     DeleteLabel = new QLabel(QStringLiteral("  "), box);
     DeleteLabel->setObjectName(QStringLiteral("DeleteLabel"));
     DeleteLabel->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     // The windows the lookups open; tests replace them.
     void setOwnerEditWindow(OwnerEditWindow window) { ownerWindow_ = std::move(window); }
     void setJuniorNameWindow(JuniorNameWindow window) { juniorWindow_ = std::move(window); }
+    // The e-mail send window: nothing when it refused to send, else the secretary's answer.
+    using SendEmailWindow = std::function<std::optional<bool>()>;
+    void setSendEmailWindow(SendEmailWindow window) { sendWindow_ = std::move(window); }
     // The main window's delete and cancel buttons (deleted display; exits towards Cancel).
     void attachButtons(QAbstractButton* deleteButton, QWidget* cancelButton);
 
@@ -81,6 +85,7 @@ public:
     void OwnerHelpButtonClick();
     void StateEditExit();
     void JuniorTzEdit1Exit();
+    void BitBtn1Click();
     void bodyWeightExit(int day);
     void classSectionExit(int day);
     void classCaptionClick(Section section, std::string_view code);
@@ -137,6 +142,7 @@ private:
     std::vector<OwnerItem> ownerItems_;
     OwnerEditWindow ownerWindow_;
     JuniorNameWindow juniorWindow_;
+    SendEmailWindow sendWindow_;
     QWidget* cancelButton_ = nullptr;
     DeletedDisplay* deletedDisplay_ = nullptr;
     QList<QWidget*> textEditors_;

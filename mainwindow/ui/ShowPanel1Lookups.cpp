@@ -10,7 +10,9 @@
 #include "DerivedFields.h"
 #include "Dialogs.h"
 #include "DuplicateCheck.h"
+#include "EmailSending.h"
 #include "Message.h"
+#include "ProgramSettings.h"
 #include "Tdmod.h"
 #include "TextRules.h"
 
@@ -255,6 +257,19 @@ bool ShowPanel1::eventFilter(QObject* watched, QEvent* event)
         static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
         OwnerInfoChange();
     return QWidget::eventFilter(watched, event);
+}
+
+// The confirmation e-mail of the entry shown; the answer goes into its "Sent" box.
+void ShowPanel1::BitBtn1Click()
+{
+    const std::string shownEmail = fromQString(control<DbLineEdit>("emailedit")->text());
+    if (const std::optional<Message> refusal = entryPanelSendRefusal(
+            shownEmail, senderInfo(ProgramSettings(dmod_.folders().root())))) {
+        showMessage(*refusal);
+        return;
+    }
+    if (const std::optional<bool> sent = sendWindow_())
+        recordEmailSent(dmod_.TzDbf1, *sent);
 }
 
 }  // namespace vardel

@@ -91,6 +91,13 @@ public:
     void FamilyObedienceGateSheet1Click();
     void RallyGateSheetsFullPage1Click();
     void GateSheets2Click();
+    // The confirmation commands (TMainFormConfirmations.cpp).
+    void ViewEntryConfirmationforCurrentDog1Click();
+    void ExhibitorSlips1Click();
+    void ListofEmailAddressesinShow1Click();
+    void EmailAddressesseparatedbycommas1Click();
+    void ListofEmailConfirmationsSent1Click();
+    void ListofEmailConfirmationsNOTSent1Click();
     // The label commands (TMainFormLabels.cpp).
     void MailingAddressLabels1Click();
     void ReturnAddressLabels1Click();

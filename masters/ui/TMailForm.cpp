@@ -293,15 +293,15 @@ void TMailForm::buildMenus()
     QMenu* reports = bar->addMenu(QStringLiteral("Reports"));
     reports->addAction(QStringLiteral("Full Listing (Single line)"), this,
                        &TMailForm::FullListingClick);
-    // The e-mail lists are windows of their own, not built yet.
-    reports->addAction(QStringLiteral("Names with Email Addresses"))->setEnabled(false);
+    reports->addAction(QStringLiteral("Names with Email Addresses"), this,
+                       &TMailForm::EmailNamesClick);
     QMenu* labels = reports->addMenu(QStringLiteral("Address Labels"));
     labels->addAction(QStringLiteral("All Active Records (No Stored)"), this,
                       [this] { AddressLabelsClick(MailingChoice::allActive); });
     labels->addAction(QStringLiteral("Snail Mail Only"), this,
                       [this] { AddressLabelsClick(MailingChoice::snailMailOnly); });
-    reports->addAction(QStringLiteral("List of Email Addresses (separated by a coma)"))
-        ->setEnabled(false);
+    reports->addAction(QStringLiteral("List of Email Addresses (separated by a coma)"), this,
+                       &TMailForm::EmailStringClick);
     reports->addAction(QStringLiteral("List Of Stored Records"), this,
                        &TMailForm::StoredListingClick);
 

@@ -54,6 +54,8 @@ public:
     void AddressLabelsClick(MailingChoice choice);
     void FullListingClick();
     void StoredListingClick();
+    void EmailNamesClick();
+    void EmailStringClick();
     void HelpClick();
     void ExitProgramClick();
     void GridCopyClick();
@@ -113,7 +115,7 @@ private:
     void reopen(const std::optional<ClosedShow>& closed);
     std::optional<std::filesystem::path> chooseShowFile();
     void mergeAndRemember(int showNumber);
-    void showListing(MailListing which, const QString& caption, const char* className);
+    void showListing(const RichText& document, const QString& caption, const char* className);
 
     std::map<std::string, DbLineEdit*> editors_;
     std::map<std::string, QCheckBox*> sports_;

@@ -8,6 +8,7 @@
 #include "DbGrid.h"
 #include "DbLineEdit.h"
 #include "Dialogs.h"
+#include "EmailListings.h"
 #include "ProgramSettings.h"
 #include "ShowFiles.h"
 #include "ShowLifecycle.h"
@@ -260,11 +261,11 @@ void TMailForm::mergeAndRemember(int showNumber)
     showCounts();
 }
 
-void TMailForm::showListing(MailListing which, const QString& caption, const char* className)
+void TMailForm::showListing(const RichText& document, const QString& caption, const char* className)
 {
     TextListingForm listing(caption, this);
     listing.setObjectName(QString::fromLatin1(className));
-    listing.setDocument(mailListing(table(), which));
+    listing.setDocument(document);
     runModal(listing);
     navigator()->refreshRecord();
 }
@@ -280,12 +281,14 @@ void TMailForm::AddressLabelsClick(MailingChoice choice)
 
 void TMailForm::FullListingClick()
 {
-    showListing(MailListing::Full, QStringLiteral("Mailing List "), "TMailListForm2");
+    showListing(mailListing(table(), MailListing::Full), QStringLiteral("Mailing List "),
+                "TMailListForm2");
 }
 
 void TMailForm::StoredListingClick()
 {
-    showListing(MailListing::Stored, QStringLiteral("List of Stored Records"), "TStoredListForm");
+    showListing(mailListing(table(), MailListing::Stored), QStringLiteral("List of Stored Records"),
+                "TStoredListForm");
 }
 
 void TMailForm::HelpClick()
@@ -335,6 +338,19 @@ void TMailForm::PanelPasteClick()
     for (const char* field : kClipboardFields)
         if (editor(field)->hasFocus())
             editor(field)->paste();
+}
+
+void TMailForm::EmailNamesClick()
+{
+    showListing(mailingEmailNames(table()), QStringLiteral("Email Addresses Only Listing"),
+                "TMailEmailsForm");
+}
+
+// Read in name order, whatever order the window shows.
+void TMailForm::EmailStringClick()
+{
+    showListing(mailingEmailString(table()), QStringLiteral("String of Emails"),
+                "TEmailStringForm1");
 }
 
 }  // namespace vardel

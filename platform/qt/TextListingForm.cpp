@@ -37,17 +37,25 @@ TextListingForm::TextListingForm(const QString& caption, QWidget* parent) : QDia
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CloseButton);
+    buttons_ = new QHBoxLayout;
+    buttons_->addStretch();
+    buttons_->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RichEdit1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons_);
     createMenus();
     resize(kInitialWidth, kInitialHeight);
 }
 
 TextListingForm::~TextListingForm() = default;
+
+QPushButton* TextListingForm::addButton(const QString& caption, const QString& objectName)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(objectName);
+    buttons_->insertWidget(buttons_->indexOf(CloseButton), button);
+    return button;
+}
 
 void TextListingForm::createMenus()
 {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAction;
+class QHBoxLayout;
 class QPrinter;
 class QPushButton;
 class QTextEdit;
@@ -48,6 +49,9 @@ public:
     void setReadOnly(bool readOnly);
     void setCloseCaption(const QString& caption);
 
+    // A further button, left of "Close".
+    QPushButton* addButton(const QString& caption, const QString& objectName);
+
     QTextEdit* richEdit() const { return RichEdit1; }
     QPushButton* closeButton() const { return CloseButton; }
 
@@ -68,6 +72,7 @@ private:
 
     QTextEdit* RichEdit1 = nullptr;
     QPushButton* CloseButton = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
     QAction* Help1 = nullptr;
     SaveFormat saveFormat_ = SaveFormat::RichText;
     std::string saveFilter_ = "Text files (*.rtf)|*.rtf";

@@ -60,6 +60,7 @@ TLabelForm::TLabelForm(Tdmod& dmod, LabelWindowSetup setup, QWidget* parent)
     }
     buttons->addStretch(1);
     layout->addLayout(buttons);
+    chooser_->setVisible(setup_.chooseStart);
     new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), setup_.className);
     if (!setup_.beginCaption.empty())
         showStage(false);
@@ -67,7 +68,7 @@ TLabelForm::TLabelForm(Tdmod& dmod, LabelWindowSetup setup, QWidget* parent)
 
 void TLabelForm::showStage(bool printing)
 {
-    active_->setVisible(printing);
+    active_->setVisible(printing && setup_.chooseStart);
     button("PrintButton")->setVisible(printing);
     button("CloseButton")->setVisible(printing);
     if (QPushButton* begin = button("BeginButton")) {
@@ -169,7 +170,7 @@ void TLabelForm::PrintClick()
             };
         }
         LabelPrintOptions options;
-        options.start = active_->start();
+        options.start = setup_.chooseStart ? active_->start() : LabelPosition{};
         options.centre = job->centre;
         options.labelsPerRow = job->fromRows ? job->labelsPerRow : job->fixedLabels;
         run = printer.print(job->layout, active_->sheet(), options);

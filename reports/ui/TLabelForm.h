@@ -23,6 +23,7 @@ struct LabelWindowSetup {
     std::string caption;
     const LabelSheet* sheet = &kSheet30;
     LabelStartChooser::Style startStyle = LabelStartChooser::Style::buttons;
+    bool chooseStart = true;  // false: no start position, the first label of the sheet
     std::string startPrompt = "Select the Label to start printing with";
     std::string printCaption = "Print ";
     std::string closeCaption = "Close";

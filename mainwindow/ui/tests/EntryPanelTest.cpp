@@ -37,7 +37,7 @@ TEST_F(EntryPanelTest, ClassTabsFollowTheOfferings)
     EXPECT_TRUE(get<QWidget>("d2t1r3a")->isEnabled());
     EXPECT_TRUE(get<QWidget>("dxDBEdit1")->isEnabled());
     EXPECT_FALSE(get<QWidget>("dxDBEdit2")->isEnabled());
-    EXPECT_FALSE(get<QWidget>("BitBtn1")->isEnabled());
+    EXPECT_TRUE(get<QWidget>("BitBtn1")->isEnabled());
     EXPECT_TRUE(enabled("AddButton"));
     EXPECT_FALSE(enabled("SaveButton"));
 }
@@ -98,6 +98,54 @@ TEST_F(EntryPanelTest, NewDogWithAgilityAndNoDivisionWarnsAndGoesToTheMaster)
     EXPECT_EQ(dmod->TzDbf1.GetFieldString("ht_div"), "0");
     dmod->Dogs.SetOrderToTag("REGNUM");
     EXPECT_TRUE(dmod->Dogs.Find("R777-1    "));
+}
+
+// "Send" checks the owner's e-mail and the settings, then records what the secretary answers
+// after the send window closed (a refusal inside it writes nothing).
+TEST_F(EntryPanelTest, SendRecordsTheAnswerInTheSentBox)
+{
+    showActive();
+    addEntry(QStringLiteral("LP500-1"), "d1t1a1a");
+    auto* sentBox = get<DbCheckBox>("SentdxDBCheckEdit3");
+    std::optional<bool> answer;
+    int windowsOpened = 0;
+    panel->setSendEmailWindow([&] {
+        ++windowsOpened;
+        activating.cycle();
+        return answer;
+    });
+    auto send = [&] {
+        activating.clear();
+        get<QPushButton>("BitBtn1")->click();
+        QApplication::processEvents();
+        return activating.lastText();
+    };
+    EXPECT_EQ(send(), "There is NO Owner Email Address for this record - aborting");
+    dmod->Owners.Edit();
+    dmod->Owners.PutFieldText("email", "ann@example.com");
+    dmod->Owners.Post();
+    panel->showEntryOwner();
+    EXPECT_EQ(send(), "Enter Club Info and Secretary Info under Options first");
+    ProgramSettings settings(root);
+    settings.setClubName("Valley Dog Club");
+    settings.setSecretaryName("Sam Lee");
+    EXPECT_EQ(windowsOpened, 0);
+
+    answer = true;
+    send();
+    EXPECT_TRUE(sentBox->isChecked());
+    EXPECT_TRUE(dmod->TzDbf1.GetFieldBool("emailsent"));
+    EXPECT_EQ(form->state(), TMainForm::FormState::Browsing);
+    answer.reset();
+    send();
+    EXPECT_TRUE(sentBox->isChecked());
+    answer = false;
+    send();
+    EXPECT_FALSE(sentBox->isChecked());
+    EXPECT_EQ(
+        dmod->TzDbf1.Peek(findField(dmod->TzDbf1.Fields(), "emailsent") + 1, dmod->TzDbf1.RecNo()),
+        "F");
+    EXPECT_EQ(windowsOpened, 3);
 }
 
 TEST_F(EntryPanelTest, WeightPullPageComputesDivisionAndClass)

@@ -17,6 +17,7 @@ protected:
     {
         EntryPanelFixture::SetUp();
         ProgramSettings(root).setClubName("Valley Dog Club");
+        ProgramSettings(root).setSecretaryName("Sam Lee");
         appendRow(dmod->TzDbf1, {{"reg", "R2"}, {"dog", "Bravo"}, {"arm", "102"}});
         appendRow(dmod->TzDbf1, {{"reg", "R1"}, {"dog", "Alpha"}, {"arm", "101"}});
         appendRow(dmod->TzDbf1, {{"reg", "R3"}, {"dog", "Charlie"}, {"arm", "103"}});
@@ -59,7 +60,16 @@ protected:
 };
 
 // What a case takes away from the fixture's show.
-enum class Change { None, NoArmband, NoClub, NotPlaced, NoAgilityNorClub, NoFamObed, NoRally };
+enum class Change {
+    None,
+    NoArmband,
+    NoArmbandNorWeightPull,
+    NoClub,
+    NotPlaced,
+    NoAgilityNorClub,
+    NoFamObed,
+    NoRally
+};
 
 struct GuardCase {
     const char* name;
@@ -82,6 +92,10 @@ protected:
         switch (change) {
         case Change::None: break;
         case Change::NoArmband: appendRow(dmod->TzDbf1, {{"reg", "R9"}, {"dog", "Nine"}}); break;
+        case Change::NoArmbandNorWeightPull:
+            appendRow(dmod->TzDbf1, {{"reg", "R9"}, {"dog", "Nine"}});
+            unoffer("d1wp");
+            break;
         case Change::NoClub: ProgramSettings(root).setClubName("Unknown"); break;
         case Change::NotPlaced: placeClass("11", "Agility", "A1B1", "0"); break;
         case Change::NoAgilityNorClub:
@@ -177,6 +191,61 @@ INSTANTIATE_TEST_SUITE_P(
                   Change::None,
                   {},
                   "Print a Blank Family Obedience Judge's Book"}),
+    testing::CaseName());
+
+const char* const kNoClubNorSecretary = "Enter Club Info and Secretary Info under Options first";
+
+INSTANTIATE_TEST_SUITE_P(
+    Confirmations, MainFormReportsGuardTest,
+    ::testing::Values(
+        GuardCase{
+            "Slips", &TMainForm::ExhibitorSlips1Click, Change::None, {}, "Print Exhibitor Slips"},
+        // Weight pullers need no armband, so a show with weight pull prints slips without one.
+        GuardCase{"SlipsWithoutArmbandAtAWeightPullShow",
+                  &TMainForm::ExhibitorSlips1Click,
+                  Change::NoArmband,
+                  {},
+                  "Print Exhibitor Slips"},
+        GuardCase{"SlipsWithoutArmband",
+                  &TMainForm::ExhibitorSlips1Click,
+                  Change::NoArmbandNorWeightPull,
+                  {kNoArmband},
+                  ""},
+        GuardCase{"SlipsWithoutClub",
+                  &TMainForm::ExhibitorSlips1Click,
+                  Change::NoClub,
+                  {kNoClubNorSecretary},
+                  ""},
+        GuardCase{"View",
+                  &TMainForm::ViewEntryConfirmationforCurrentDog1Click,
+                  Change::None,
+                  {},
+                  "View Exhibitor Confirmation for Current Dog"},
+        GuardCase{"ViewWithoutClub",
+                  &TMainForm::ViewEntryConfirmationforCurrentDog1Click,
+                  Change::NoClub,
+                  {kNoClubNorSecretary},
+                  ""},
+        GuardCase{"EmailNames",
+                  &TMainForm::ListofEmailAddressesinShow1Click,
+                  Change::NoClub,
+                  {},
+                  "Email Addresses in Current Show"},
+        GuardCase{"EmailString",
+                  &TMainForm::EmailAddressesseparatedbycommas1Click,
+                  Change::None,
+                  {},
+                  "String of Emails"},
+        GuardCase{"Sent",
+                  &TMainForm::ListofEmailConfirmationsSent1Click,
+                  Change::None,
+                  {},
+                  "Email Confirmation Sent Listing"},
+        GuardCase{"NotSent",
+                  &TMainForm::ListofEmailConfirmationsNOTSent1Click,
+                  Change::None,
+                  {},
+                  "Email Confirmation NOT Sent Listing"}),
     testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(

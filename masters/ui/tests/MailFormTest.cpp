@@ -111,15 +111,13 @@ TEST_F(MailFormTest, OpensUnfilteredOnTheFirstNameWithItsCounters)
     EXPECT_TRUE(form.filterAction(0)->isChecked());
     EXPECT_FALSE(form.storedOnlyLabel()->isVisibleTo(&form));
     EXPECT_FALSE(form.button(MasterButtonId::Save)->isEnabled());
-    // The e-mail lists are not built yet.
     for (const char* path : {"Reports|Names with Email Addresses",
-                             "Reports|List of Email Addresses (separated by a coma)"}) {
+                             "Reports|List of Email Addresses (separated by a coma)",
+                             "Reports|Address Labels|All Active Records (No Stored)",
+                             "Reports|Address Labels|Snail Mail Only"}) {
         ASSERT_NE(form.menuItem(QString::fromLatin1(path)), nullptr) << path;
-        EXPECT_FALSE(form.menuItem(QString::fromLatin1(path))->isEnabled()) << path;
-    }
-    for (const char* path : {"Reports|Address Labels|All Active Records (No Stored)",
-                             "Reports|Address Labels|Snail Mail Only"})
         EXPECT_TRUE(form.menuItem(QString::fromLatin1(path))->isEnabled()) << path;
+    }
     EXPECT_TRUE(form.menuItem(QStringLiteral("Tasks|Process A Show"))->isEnabled());
     QStringList menus;
     for (QAction* menu : form.findChild<QMenuBar*>()->actions())
@@ -307,7 +305,10 @@ TEST_F(MailFormTest, ListingsShowTheirRecordsInTheirWindows)
     });
     form.FullListingClick();
     form.StoredListingClick();
-    ASSERT_EQ(shown.size(), 4u);
+    form.menuItem(QStringLiteral("Reports|Names with Email Addresses"))->trigger();
+    form.menuItem(QStringLiteral("Reports|List of Email Addresses (separated by a coma)"))
+        ->trigger();
+    ASSERT_EQ(shown.size(), 8u);
     EXPECT_EQ(shown[0], "TMailListForm2|Mailing List ");
     EXPECT_NE(shown[1].find("Ann Jones"), std::string::npos);
     EXPECT_NE(shown[1].find("John Smith"), std::string::npos);
@@ -317,6 +318,11 @@ TEST_F(MailFormTest, ListingsShowTheirRecordsInTheirWindows)
     EXPECT_NE(shown[3].find("Info for STORED Records in Mailing Database"), std::string::npos);
     EXPECT_NE(shown[3].find("Mary Adams"), std::string::npos);
     EXPECT_EQ(shown[3].find("John Smith"), std::string::npos);
+    EXPECT_EQ(shown[4], "TMailEmailsForm|Email Addresses Only Listing");
+    EXPECT_NE(shown[5].find("John Smith\tjs@example.com"), std::string::npos);
+    EXPECT_EQ(shown[5].find("ma@example.com"), std::string::npos);  // stored
+    EXPECT_EQ(shown[6], "TEmailStringForm1|String of Emails");
+    EXPECT_NE(shown[7].find("js@example.com,"), std::string::npos);
 }
 
 TEST_F(MailFormTest, AddressLabelsCountTheRowsOfTheFilterInForce)
