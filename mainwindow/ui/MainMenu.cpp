@@ -62,7 +62,7 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
         {"&View|View Results for Current Dog", "ViewResultsforCurrentDog1Click", S,
          &TMainForm::ViewResultsforCurrentDog1Click},
 
-        {"&Reports|Class Counts", "ClassCounts1Click", L},
+        {"&Reports|Class Counts", "ClassCounts1Click", S, &TMainForm::ClassCounts1Click},
         {"&Reports|Absentee Counts", "AbsenteeCounts1Click", S, &TMainForm::AbsenteeCounts1Click},
         {"&Reports|Print Exhibitor Confirmation Slips", "ExhibitorSlips1Click", L},
         {"&Reports|Names && Email Addresses in Show", "ListofEmailAddressesinShow1Click", L},
@@ -116,11 +116,14 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
         {"&Reports|Rally - Special Reports|Rally - Gate Steward Sheets - 2 Columns - No Score "
          "Space",
          "GateSheets2Click", S, &TMainForm::GateSheets2Click},
-        {"&Reports|Special Notes Listing", "SpecialNotesListing1Click", L},
-        {"&Reports|Amounts Paid Listing", "AmountsPaidListing1Click", L},
+        {"&Reports|Special Notes Listing", "SpecialNotesListing1Click", S,
+         &TMainForm::SpecialNotesListing1Click},
+        {"&Reports|Amounts Paid Listing", "AmountsPaidListing1Click", S,
+         &TMainForm::AmountsPaidListing1Click},
         {"&Reports|Verify Data Input |By Input Order (Record #)", "ByInputOrder1Click", L},
         {"&Reports|Verify Data Input |By Owner's Last Name", "ByOwnersLastName1Click", L},
-        {"&Reports|Web Table of Entries", "WebTableofEntries1Click", L},
+        {"&Reports|Web Table of Entries", "WebTableofEntries1Click", S,
+         &TMainForm::WebTableofEntries1Click},
         {"&Reports|Total Junior Club Form", "TotalJuniorClubForm1Click", L},
 
         {"&Labels|Entry Address Labels", "MailingAddressLabels1Click", S,

@@ -47,6 +47,12 @@ public:
     void setHelpHandler(std::function<void()> handler);
     void setReadOnly(bool readOnly);
     void setCloseCaption(const QString& caption);
+    // "Print" hands the printer to the handler once the print dialog was accepted; without one
+    // the rich text prints as it shows.
+    void setPrintHandler(std::function<void(QPrinter&)> handler)
+    {
+        printHandler_ = std::move(handler);
+    }
 
     QTextEdit* richEdit() const { return RichEdit1; }
     QPushButton* closeButton() const { return CloseButton; }
@@ -74,6 +80,7 @@ private:
     std::string saveExtension_ = ".rtf";
     std::filesystem::path saveFolder_;
     std::function<void()> helpHandler_;
+    std::function<void(QPrinter&)> printHandler_;
     std::unique_ptr<QPrinter> localPrinter_;
 };
 
