@@ -124,7 +124,8 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
         {"&Reports|Verify Data Input |By Owner's Last Name", "ByOwnersLastName1Click", L},
         {"&Reports|Web Table of Entries", "WebTableofEntries1Click", S,
          &TMainForm::WebTableofEntries1Click},
-        {"&Reports|Total Junior Club Form", "TotalJuniorClubForm1Click", L},
+        {"&Reports|Total Junior Club Form", "TotalJuniorClubForm1Click", S,
+         &TMainForm::TotalJuniorClubForm1Click},
 
         {"&Labels|Entry Address Labels", "MailingAddressLabels1Click", S,
          &TMainForm::MailingAddressLabels1Click},

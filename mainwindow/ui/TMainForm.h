@@ -125,6 +125,7 @@ public:
     void SpecialNotesListing1Click();
     void AmountsPaidListing1Click();
     void WebTableofEntries1Click();
+    void TotalJuniorClubForm1Click();
     // The entry buttons, Index, View and Tasks commands of the entry panel (TMainFormEntries.cpp).
     void AddButtonClick();
     void EditButtonClick();

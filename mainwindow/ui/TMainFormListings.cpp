@@ -1,10 +1,12 @@
-// The main window's class count, special notes, amounts paid and web table commands.
+// The main window's class count, special notes, amounts paid, web table and junior club form
+// commands.
 
 #include "TMainForm.h"
 
 #include "ModalRunning.h"
 #include "TClassCtsForm.h"
 #include "TListingForms.h"
+#include "TTotalJrForm.h"
 #include "Tdmod.h"
 
 namespace vardel {
@@ -59,6 +61,16 @@ void TMainForm::WebTableofEntries1Click()
     runOverTrackedEntries([&] {
         auto table = webTableForm(dmod_, this);
         runModal(*table);
+    });
+}
+
+void TMainForm::TotalJuniorClubForm1Click()
+{
+    if (!settleEntry())
+        return;
+    runOverEntries([&] {
+        TTotalJrForm juniors(dmod_, this);
+        runModal(juniors);
     });
 }
 
