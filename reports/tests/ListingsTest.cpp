@@ -242,6 +242,15 @@ TEST_F(ListingsTest, TheWebTableListsEveryDogAndClassInClassAndOwnerOrderEscaped
     EXPECT_NE(lines[11].find("<td>Able &amp; Co, Ann</td><td>UA  </td>"), std::string::npos);
     EXPECT_EQ(lines[12], " ");
     EXPECT_EQ(lines[13], "</table>");
+
+    // A show without entries still gives a whole table.
+    dmod->TzDbf1.Zap();
+    const std::vector<std::string> empty = webTableLines(*dmod, notes);
+    ASSERT_EQ(empty.size(), 11U);
+    EXPECT_EQ((std::vector<std::string>(empty.begin(), empty.begin() + 9)),
+              (std::vector<std::string>(lines.begin(), lines.begin() + 9)));
+    EXPECT_EQ(empty[9], " ");
+    EXPECT_EQ(empty[10], "</table>");
 }
 
 }  // namespace

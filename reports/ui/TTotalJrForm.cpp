@@ -76,7 +76,7 @@ TTotalJrForm::TTotalJrForm(Tdmod& dmod, QWidget* parent) : QDialog(parent), dmod
                       {"reg", "Dog's QRB #"},
                       {"dog", "Dog's Name"},
                       {"fullclass", "Class Name"},
-                      {"score", "Score"},
+                      {"score", "Score", 64},
                       {"place", "Place"},
                       {"arm", "Armband"},
                       {"hit", "HIT"},
