@@ -201,22 +201,24 @@ ReportDocument juniorFormDocument(const std::vector<ReportRow>& rows,
     report.margins = {6.35, 6.35, 14.0, 11.4};
     report.linesPerPage = kBlocksPerPage;
 
-    report.title.height = 22;
-    report.title.draw = [](const ReportRow&, const BandContext&, BandCanvas& canvas) {
-        // The club's mark: a framed "QRB" at the left.
-        canvas.rect({0, 1, 30, 19});
-        canvas.text({0, 1, 30, 19}, "QRB", arialFont(18, true), TextAlign::centre);
-        canvas.text({32, 0, canvas.width() - 32, 15}, "QRB TOTAL JUNIOR", arialFont(36, true),
-                    TextAlign::centre);
-        canvas.text({32, 15, canvas.width() - 32, 6}, "CLUB FORM", arialFont(12, true),
-                    TextAlign::centre);
-    };
-
-    report.pageHeader.height = 24;
-    report.pageHeader.draw = [&header, label, value](const ReportRow&, const BandContext&,
+    // The title goes above the header on the first page; later pages keep its room empty, so
+    // every page has the same six blocks in the same places.
+    report.pageHeader.height = 46;
+    report.pageHeader.draw = [&header, label, value](const ReportRow&, const BandContext& context,
                                                      BandCanvas& canvas) {
+        if (context.documentPage == 1) {
+            // The club's mark: a framed "QRB" at the left.
+            canvas.rect({0, 1, 30, 19});
+            canvas.text({0, 1, 30, 19}, "QRB", arialFont(18, true), TextAlign::centre);
+            canvas.text({32, 0, canvas.width() - 32, 15}, "QRB TOTAL JUNIOR", arialFont(36, true),
+                        TextAlign::centre);
+            canvas.text({32, 15, canvas.width() - 32, 6}, "CLUB FORM", arialFont(12, true),
+                        TextAlign::centre);
+        }
+        const double top = 22;
         auto field = [&](double x, double y, double width, const char* caption,
                          const std::string& shown) {
+            y += top;
             canvas.text({x, y, 22, 6}, caption, label);
             canvas.text({x + 22, y, width - 22, 6}, shown, value);
             canvas.line(x + 22, y + 6, x + width - 2, y + 6);
@@ -226,11 +228,11 @@ ReportDocument juniorFormDocument(const std::vector<ReportRow>& rows,
         field(0, 8, 120, "Location", header.location);
         field(120, 8, canvas.width() - 120, "Club ID #", header.clubId);
         field(0, 16, 120, "Date Received", "");
-        canvas.text({120, 16, 22, 6}, "Trial Number", label);
+        canvas.text({120, top + 16, 22, 6}, "Trial Number", label);
         for (int trial : {1, 2}) {
             const double x = 142 + (trial - 1) * 14;
-            canvas.markBox({x, 16.5, 5, 5}, header.trial == trial, "Trial " + text(trial));
-            canvas.text({x + 6, 16, 6, 6}, text(trial), label);
+            canvas.markBox({x, top + 16.5, 5, 5}, header.trial == trial, "Trial " + text(trial));
+            canvas.text({x + 6, top + 16, 6, 6}, text(trial), label);
         }
     };
 

@@ -88,7 +88,7 @@ TEST_F(JuniorClubFormTest, TheBuildAddsAJuniorRowPerClassAndWeightPullAndRefresh
     EXPECT_EQ(first.refreshed, 0);
     const std::vector<std::string> built = {
         "11|J1|R1|A1A|Agility I-A|195|1|JD77|A", "11|J1|R1|S  |Sub-Novice|NoScor|||O",
-        "11|J1|R1|UA |Utility A|Absent|||O",    "11|J1|R1|WP |Reg 35 lbs||||W",
+        "11|J1|R1|UA |Utility A|Absent|||O",     "11|J1|R1|WP |Reg 35 lbs||||W",
         "11|J2|R2|UA |Utility A|187.5|3||O",     "11|J2|R2|WP |GrCh Unl||||W",
     };
     std::vector<std::string> rows = juniorRows();
@@ -181,6 +181,15 @@ TEST_F(JuniorClubFormTest, SevenRowsPrintTwoPagesOfSixBlocks)
         EXPECT_EQ(shaded, 3);
     }
     EXPECT_EQ(pageTexts(document.pages[0]).size(), pageTexts(document.pages[1]).size() + 3);
+    // The title heads the first page, above the club's lines.
+    auto topOf = [&](const std::string& wanted) {
+        for (const ReportItem& item : document.pages[0].items)
+            if (const auto* text = std::get_if<ReportText>(&item); text && text->text == wanted)
+                return text->box.top;
+        return -1.0;
+    };
+    EXPECT_GE(topOf("QRB TOTAL JUNIOR"), 0.0);
+    EXPECT_LT(topOf("QRB TOTAL JUNIOR"), topOf("Club Name"));
 
     const ReportDocument blank = juniorFormDocument(blankJuniorRows(), JuniorFormHeader{});
     ASSERT_EQ(blank.pages.size(), 1U);
