@@ -127,6 +127,12 @@ public:
     void Rally3Click();
     void HITwinners1Click();
     void AgilityJudgesSummarySheet1Click();
+    // Class counts and the listings of the entries.
+    void ClassCounts1Click();
+    void SpecialNotesListing1Click();
+    void AmountsPaidListing1Click();
+    void WebTableofEntries1Click();
+    void TotalJuniorClubForm1Click();
     // The entry buttons, Index, View and Tasks commands of the entry panel (TMainFormEntries.cpp).
     void AddButtonClick();
     void EditButtonClick();
@@ -182,6 +188,9 @@ private:
     {
         runOverEntries(window, "ARMBAND");
     }
+    // Runs a window that walks the entries without suspending record tracking, the panel kept
+    // quiet meanwhile; then puts the entry table back in its order and on its record.
+    void runOverTrackedEntries(const std::function<void()>& window);
     // Shows the first guard that fails; true when the command may go on.
     static bool passes(std::initializer_list<std::function<GuardResult()>> guards);
     void judgeBookCommand(BookKind kind);

@@ -148,6 +148,10 @@ void TextListingForm::Print1Click()
 {
     if (!dialogs().printDialog())
         return;
+    if (printHandler_) {
+        printHandler_(printer());
+        return;
+    }
     RichEdit1->document()->print(&printer());
 }
 

@@ -48,6 +48,12 @@ public:
     void setHelpHandler(std::function<void()> handler);
     void setReadOnly(bool readOnly);
     void setCloseCaption(const QString& caption);
+    // "Print" hands the printer to the handler once the print dialog was accepted; without one
+    // the rich text prints as it shows.
+    void setPrintHandler(std::function<void(QPrinter&)> handler)
+    {
+        printHandler_ = std::move(handler);
+    }
 
     // A further button, left of "Close".
     QPushButton* addButton(const QString& caption, const QString& objectName);
@@ -79,6 +85,7 @@ private:
     std::string saveExtension_ = ".rtf";
     std::filesystem::path saveFolder_;
     std::function<void()> helpHandler_;
+    std::function<void(QPrinter&)> printHandler_;
     std::unique_ptr<QPrinter> localPrinter_;
 };
 

@@ -165,7 +165,9 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     for (const char* handler :
          {"ByOwnerPerDay1Click", "ByClassMultiday1Click", "MultiDaybyOwner1Click",
           "RunningOrderbyClass1Click", "Agility2ColumnGateSheets1Click",
-          "FamilyObedienceGateSheet1Click", "RallyGateSheetsFullPage1Click", "GateSheets2Click"})
+          "FamilyObedienceGateSheet1Click", "RallyGateSheetsFullPage1Click", "GateSheets2Click",
+          "ClassCounts1Click", "SpecialNotesListing1Click", "AmountsPaidListing1Click",
+          "WebTableofEntries1Click", "TotalJuniorClubForm1Click"})
         EXPECT_TRUE(form->action(handler)->isEnabled()) << handler;
     EXPECT_FALSE(form->action("WeightPullOnly1Click")->isEnabled());
     EXPECT_TRUE(form->action("JudgeAssignments1Click")->isEnabled());

@@ -178,6 +178,18 @@ TEST_F(TextListingFormTest, MenusHelpAndClose)
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST_F(TextListingFormTest, APrintHandlerPrintsOnlyWhenTheDialogWasAccepted)
+{
+    TextListingForm form(QStringLiteral("Listing"));
+    int printed = 0;
+    form.setPrintHandler([&printed](QPrinter&) { ++printed; });
+    form.Print1Click();
+    EXPECT_EQ(printed, 0);
+    scripted.answerYes(true);
+    form.Print1Click();
+    EXPECT_EQ(printed, 1);
+}
+
 TEST_F(TextListingFormTest, EveryControlHasAnAccessibleName)
 {
     TextListingForm form(QStringLiteral("Listing"));

@@ -3,14 +3,19 @@
 #include "GateSheets.h"
 #include "JudgeBookFill.h"
 #include "JudgeBookLayout.h"
+#include "JuniorClubForm.h"
 #include "ProgramSettings.h"
 #include "ReportOutput.h"
 #include "ScreenshotRun.h"
 #include "TCheckInForms.h"
+#include "TClassCtsForm.h"
 #include "TGateSheetForms.h"
 #include "TJudgeBookForm.h"
+#include "TListingForms.h"
 #include "TReportPreview.h"
+#include "TTotalJrForm.h"
 #include "Tdmod.h"
+#include "WebTable.h"
 #include "WindowChecks.h"
 
 #include <QApplication>
@@ -214,6 +219,75 @@ bool saveGateSheets(Tdmod& dmod, const std::filesystem::path& output)
     return ok;
 }
 
+// For the listings: notes, amounts paid and two junior handlers with a score.
+void addListingData(Tdmod& dmod)
+{
+    const char* notes[] = {"Needs a crate near ring 1", "", "", "Arrives after 10am", "", ""};
+    const char* juniors[] = {"", "JR-2291", "", "", "JR-3304", ""};
+    TTzDbf& entries = dmod.TzDbf1;
+    entries.SetOrderToTag("ARMBAND");
+    int dog = 0;
+    for (entries.First(); !entries.Eof(); entries.Next(), ++dog) {
+        entries.Edit();
+        entries.PutFieldText("notes", notes[dog % 6]);
+        entries.PutFieldBool("printit", dog % 6 == 0);
+        entries.PutFieldInteger("amount", 25 + 15 * (dog % 3));
+        entries.PutFieldBool("check", dog % 2 == 0);
+        entries.PutFieldBool("cash", dog % 2 == 1);
+        entries.PutFieldText("juniorid", dog < 6 ? juniors[dog] : "");
+        entries.PutFieldText("handler", dog == 1 ? "Tess Adams" : dog == 4 ? "Liam Baker" : "");
+        entries.Post();
+    }
+    dmod.openResults(12);
+    addRow(dmod.Results, {{"day", "1"},
+                          {"trial", "1"},
+                          {"db_key", "A1A2"},
+                          {"reg", "LP102-7"},
+                          {"score", "95"},
+                          {"place", "2"}});
+}
+
+// The listing windows, the junior window, a page of the junior form and of the printed web
+// table.
+bool saveListings(const screenshots::ScreenshotRun& run, Tdmod& dmod,
+                  const std::filesystem::path& output)
+{
+    addListingData(dmod);
+    bool ok = true;
+    TClassCtsForm counts(dmod);
+    ok = run.save(counts, "class-counts-window.png") && ok;
+    counts.hide();
+    const std::vector<
+        std::pair<std::unique_ptr<TextListingForm> (*)(Tdmod&, QWidget*), const char*>>
+        listings = {{specialNotesForm, "special-notes-window.png"},
+                    {amountsPaidForm, "amounts-paid-window.png"},
+                    {webTableForm, "web-table-window.png"}};
+    for (const auto& [make, name] : listings) {
+        std::unique_ptr<TextListingForm> form = make(dmod, nullptr);
+        form->resize(900, 520);
+        ok = run.save(*form, name) && ok;
+        form->hide();
+    }
+    TTotalJrForm juniors(dmod);
+    juniors.resize(1000, 620);
+    ok = run.save(juniors, "junior-club-window.png") && ok;
+    juniors.hide();
+
+    JuniorFormHeader header{ProgramSettings(dmod.folders().root()).clubName(), "C-77", "03/08/2025",
+                            "County Fairgrounds", 1};
+    ok = saveReportPdf(juniorFormDocument(juniorPrintRows(dmod.JRInfo, 1, 1), header),
+                       output / "junior-club-form.pdf")
+             .ok &&
+         ok;
+    Notes notes;
+    dmod.openMiniCatalog(12);
+    ok = saveReportPdf(plainLinePages("Web Listing Show Results", webTableLines(dmod, notes)),
+                       output / "web-table-print.pdf")
+             .ok &&
+         ok;
+    return ok;
+}
+
 void savePreview(const screenshots::ScreenshotRun& run, const ReportDocument& document,
                  const char* fileName, bool& ok)
 {
@@ -284,6 +358,7 @@ int main(int argc, char* argv[])
         ok = run.save(rallyColumns, "gate-rally-two-columns-window.png") && ok;
         rallyColumns.hide();
         ok = saveGateSheets(dmod, argv[1]) && ok;
+        ok = saveListings(run, dmod, argv[1]) && ok;
     }
     return ok ? 0 : 1;
 }
