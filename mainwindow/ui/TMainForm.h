@@ -91,6 +91,10 @@ public:
     void FamilyObedienceGateSheet1Click();
     void RallyGateSheetsFullPage1Click();
     void GateSheets2Click();
+    // The catalog commands (TMainFormCatalogs.cpp).
+    void MiniCatalog1Click();
+    void ExhibitorIndexListClick();
+    void BreedsEntered1Click();
     // The label commands (TMainFormLabels.cpp).
     void MailingAddressLabels1Click();
     void ReturnAddressLabels1Click();
