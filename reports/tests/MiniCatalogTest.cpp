@@ -293,22 +293,28 @@ TEST_F(MiniCatalogTableTest, ThePrintStepOrdersByClassAndArmbandAndSkipsDeletedE
     addEntries(1, 7, {{"d1t1a1a", "T"}, {"ht_div", "1"}});
     dmod->TzDbf1.Go(dmod->TzDbf1.RecordCount());
     dmod->TzDbf1.DeleteRec();
+    // A tab in a name draws as a blank: a drawn line holds one line of text.
+    addEntries(1, 8, {{"d1t1a1a", "T"}, {"ht_div", "1"}, {"first", "Al\tB"}, {"last", "<i>Lo"}});
+    dmod->openRunOrder(38);
+    dmod->RunOrder.SetOrderToTag("RUNKEY");
     Notes notes;
     const DrawnResult result = printMiniCatalog(*dmod, notes);
     ASSERT_EQ(result.document.pages.size(), 1u);
     const std::vector<std::string> lines = drawnLines(result.document.pages[0]);
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0], "Prairie Dog Club");
     EXPECT_EQ(lines[1], "Exhibitor Catalog for:  March 7, 2026 - March 8, 2026");
     EXPECT_EQ(lines[2], "Sat   | Sun");
     EXPECT_EQ(lines[3], "T1-T2 | T1-T2");
     EXPECT_EQ(lines[4], "Agility I-A Div 1 Class");
     EXPECT_EQ(lines[5].substr(0, 24), "* _| _ _  | 5 | CH Dog 5");
-    EXPECT_EQ(lines[6], "Utility A  Class");
+    EXPECT_EQ(lines[6], "* _| _ _  | 8 | Dog 8 |   [ R8 ].     Breed 8  Owner:  Al B <i>Lo");
+    EXPECT_EQ(lines[7], "Utility A  Class");
     // Armbands order as text: "12" before "5".
-    EXPECT_EQ(lines[7], "* _| _ *  | 12 | Dog 12 |   [ R12 ].     Breed 12  Owner:  Ann Lee");
-    EXPECT_EQ(lines[8].substr(0, 24), "* _| _ _  | 5 | CH Dog 5");
+    EXPECT_EQ(lines[8], "* _| _ *  | 12 | Dog 12 |   [ R12 ].     Breed 12  Owner:  Ann Lee");
+    EXPECT_EQ(lines[9].substr(0, 24), "* _| _ _  | 5 | CH Dog 5");
     EXPECT_EQ(dmod->MinCat.CurrentTag(), "SRTKEYARM");
+    EXPECT_EQ(dmod->RunOrder.CurrentTag(), "CATKEY");
 }
 
 }  // namespace
