@@ -140,8 +140,12 @@ std::vector<ExhibitorOwner> exhibitorOwners(const std::vector<ReportRow>& entrie
         if (row.deleted())
             continue;
         const std::string& ownerId = row.text("owner_id");
-        if (owners.empty() || owners.back().ownerId != ownerId)
-            owners.push_back({ownerId, row.trimmed("last") + ", " + row.trimmed("first"), {}});
+        std::string name = row.trimmed("last") + ", " + row.trimmed("first");
+        // Entries without an owner id are not one owner: their names tell them apart.
+        const bool noId = ownerId.find_first_not_of(' ') == std::string::npos;
+        if (owners.empty() || owners.back().ownerId != ownerId ||
+            (noId && owners.back().name != name))
+            owners.push_back({ownerId, std::move(name), {}});
         owners.back().armbands.push_back(row.trimmed("arm"));
     }
     return owners;
@@ -221,8 +225,11 @@ DrawnResult printExhibitorIndex(Tdmod& dmod, const ExhibitorIndexOptions& option
     std::vector<std::string> missing;
     for (const ExhibitorOwner& owner : owners) {
         const OwnerAddress address = lookUpOwner(ownerTable, owner.ownerId);
-        if (!address.found)
-            missing.push_back(owner.ownerId + " " + owner.name);
+        if (!address.found) {
+            const bool noId = owner.ownerId.find_first_not_of(' ') == std::string::npos;
+            missing.push_back(owner.name +
+                              (noId ? " (no owner id)" : " (owner id " + owner.ownerId + ")"));
+        }
         lines.push_back({owner.name, exhibitorLineText(owner, address, options)});
     }
     ownerTable.SetOrderToTag(ownerOrder);

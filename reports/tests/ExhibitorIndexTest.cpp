@@ -24,12 +24,18 @@ TEST(ExhibitorIndexTest, ConsecutiveEntriesOfAnOwnerMakeOneOwnerWithTheArmbands)
         entry("14", "00007", "Lee", "Ann"),
         entry("20", "00008", "Lee", "Bob"),
         entry("5", "00001", "Moss", "Cy"),
+        // Without an owner id, each name is an owner of its own.
+        entry("40", "     ", "Nash", "Di"),
+        entry("41", "     ", "Nash", "Di"),
+        entry("42", "     ", "Nye", "Ed"),
     });
-    ASSERT_EQ(owners.size(), 3u);
+    ASSERT_EQ(owners.size(), 5u);
     EXPECT_EQ(owners[0].name, "Lee, Ann");
     EXPECT_EQ(exhibitorEntriesText(owners[0].armbands), "Entries:  12, 13, 14");
     EXPECT_EQ(exhibitorEntriesText(owners[1].armbands), "Entries:  20");
     EXPECT_EQ(owners[2].ownerId, "00001");
+    EXPECT_EQ(exhibitorEntriesText(owners[3].armbands), "Entries:  40, 41");
+    EXPECT_EQ(owners[4].name, "Nye, Ed");
 }
 
 TEST(ExhibitorIndexTest, TheLineTextFollowsTheChosenOptions)
@@ -212,7 +218,7 @@ TEST_F(ExhibitorIndexTableTest, OwnersPrintByNameAndThoseMissingAreNotedAndPrint
               }));
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].text, "These owners are not in the Owners database;and are listed "
-                             "without an address:;;00009 Zorn, Al");
+                             "without an address:;;Zorn, Al (owner id 00009)");
     EXPECT_EQ(dmod->TzDbf1.CurrentTag(), "NAME");
     EXPECT_EQ(dmod->Owners.CurrentTag(), "NAME");
     EXPECT_EQ(dmod->Owners.RecNo(), 2u);

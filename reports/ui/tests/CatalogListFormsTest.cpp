@@ -119,7 +119,7 @@ TEST_F(CatalogListFormsTest, TheExhibitorIndexPrintsTheChosenOptionsAndNotesMiss
     // The note comes before the preview.
     ASSERT_GE(shown.calls().size(), 2u);
     EXPECT_EQ(shown.calls()[0].text, "These owners are not in the Owners database;and are listed "
-                                     "without an address:;;00009 Zorn, Al");
+                                     "without an address:;;Zorn, Al (owner id 00009)");
     EXPECT_EQ(shown.calls()[1].what, "preview");
 }
 
