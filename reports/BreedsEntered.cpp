@@ -4,6 +4,7 @@
 #include "Tdmod.h"
 #include "TextWidths.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vardel {
@@ -80,7 +81,8 @@ std::vector<std::string> listBreedsEntered(Tdmod& dmod)
     return lines;
 }
 
-ReportDocument plainLinesDocument(const std::string& title, const std::vector<std::string>& lines)
+ReportDocument plainLinesDocument(const std::string& title, const std::vector<std::string>& lines,
+                                  const std::vector<double>& tabStopsMm)
 {
     LinePageSetup setup;
     setup.font = arialFont(10);
@@ -95,15 +97,16 @@ ReportDocument plainLinesDocument(const std::string& title, const std::vector<st
             const std::size_t tab = line.find('\t', start);
             const std::string part =
                 line.substr(start, tab == std::string::npos ? tab : tab - start);
-            // Trailing blanks print as nothing but still take their room before a tab.
             std::string drawn = drawableText(part);
             drawn.erase(drawn.find_last_not_of(' ') + 1);
             if (!drawn.empty())
                 report.addText(x, drawn, setup.font);
             if (tab == std::string::npos)
                 break;
-            const double end = x + textWidthMm(part, setup.font);
-            x = (std::floor(end / kTabStopMm) + 1) * kTabStopMm;
+            const double end = x + textWidthMm(drawn, setup.font);
+            const auto stop = std::find_if(tabStopsMm.begin(), tabStopsMm.end(),
+                                           [end](double mm) { return mm > end; });
+            x = stop != tabStopsMm.end() ? *stop : (std::floor(end / kTabStopMm) + 1) * kTabStopMm;
             start = tab + 1;
         }
         report.advance();

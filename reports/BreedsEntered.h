@@ -23,7 +23,11 @@ std::vector<std::string> listBreedsEntered(Tdmod& dmod);
 
 // Lines printed as plain lines: Arial 10, `title` on the first line of every page, the lines
 // from the fourth line down, a new page when the lines reach the page's lines less five. A tab
-// moves on to the next half-inch stop.
-ReportDocument plainLinesDocument(const std::string& title, const std::vector<std::string>& lines);
+// moves on to the first of `tabStopsMm` past the text before it, else to the next half-inch stop.
+ReportDocument plainLinesDocument(const std::string& title, const std::vector<std::string>& lines,
+                                  const std::vector<double>& tabStopsMm = {});
+
+// The breeds entered list's tab stop: its counts stand in one column.
+inline constexpr double kBreedsCountStopMm = 70;
 
 }  // namespace vardel

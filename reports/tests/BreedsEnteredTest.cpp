@@ -61,6 +61,13 @@ TEST(BreedsEnteredTest, PlainLinesPrintUnderTheTitleOnEveryPageWithTabStops)
                 3 * line, 1e-9);
     EXPECT_NEAR(findText(page, "Number of Entries")->box.left - findText(page, "Breed")->box.left,
                 12.7, 1e-9);
+    // Given stops come first: a column whatever the text's length; past them, half inches.
+    const ReportDocument columns = plainLinesDocument(
+        "Breeds Entered", {"Breed  \t3", "Mixed Breed\t12", "Mixed Breed\tlong text\tmore"}, {70});
+    const ReportPage& table = columns.pages.at(0);
+    EXPECT_NEAR(findText(table, "3")->box.left - findText(table, "Breed")->box.left, 70, 1e-9);
+    EXPECT_NEAR(findText(table, "12")->box.left - findText(table, "Breed")->box.left, 70, 1e-9);
+    EXPECT_NEAR(findText(table, "more")->box.left - findText(table, "Breed")->box.left, 88.9, 1e-9);
 }
 
 class BreedsEnteredTableTest : public testing::BookFixture {};

@@ -38,7 +38,8 @@ std::vector<std::string> TBreedsEnteredForm::shownLines() const
 
 void TBreedsEnteredForm::PrintLinesClick()
 {
-    dialogs().previewReport(plainLinesDocument("Breeds Entered", shownLines()));
+    dialogs().previewReport(
+        plainLinesDocument("Breeds Entered", shownLines(), {kBreedsCountStopMm}));
 }
 
 }  // namespace vardel
