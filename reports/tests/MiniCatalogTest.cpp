@@ -207,6 +207,33 @@ TEST(MiniCatalogTest, ANewClassAtThePageEndStartsTheNextPageWithoutCont)
                       }));
 }
 
+// The wrapped details of the page's last dog go on below the heading on the next page: nothing
+// is drawn over the page number.
+TEST(MiniCatalogTest, DetailsWrappedAtThePageEndGoOnOnTheNextPage)
+{
+    std::vector<ReportRow> rows;
+    for (int i = 0; i < 43; ++i)
+        rows.push_back(catalogRow("01", std::to_string(100 + i)));
+    rows.push_back(catalogRow("01", "143", "Agility",
+                              "Nova Scotia Duck Tolling Retriever crossed with a very long named "
+                              "breed of the north"));
+    const DrawnResult result = miniCatalogDocument(rows, twoDayShow());
+    ASSERT_EQ(result.document.pages.size(), 2u);
+    const std::vector<std::string> second = drawnLines(result.document.pages[1]);
+    ASSERT_EQ(second.size(), 5u);
+    EXPECT_EQ(second[2], "Agility I-A Div 1 Class   (Cont.)");
+    EXPECT_EQ(second[3].substr(second[3].size() - 28), "[Ht=18.5]  Owner:  Pat Adams");
+    EXPECT_EQ(second[4], "Page 2");
+    const ReportPage& first = result.document.pages[0];
+    const ReportText* pageNumber = findText(first, "Page 1");
+    for (const ReportItem& item : first.items) {
+        const auto* text = std::get_if<ReportText>(&item);
+        if (text != nullptr && text != pageNumber) {
+            EXPECT_LE(text->box.bottom(), pageNumber->box.top) << text->text;
+        }
+    }
+}
+
 TEST(MiniCatalogTest, LongDetailsWrapUnderTheDogsNameWithinTheMargin)
 {
     const std::string breed =
