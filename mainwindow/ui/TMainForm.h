@@ -98,6 +98,10 @@ public:
     void EmailAddressesseparatedbycommas1Click();
     void ListofEmailConfirmationsSent1Click();
     void ListofEmailConfirmationsNOTSent1Click();
+    // The catalog commands (TMainFormCatalogs.cpp).
+    void MiniCatalog1Click();
+    void ExhibitorIndexListClick();
+    void BreedsEntered1Click();
     // The label commands (TMainFormLabels.cpp).
     void MailingAddressLabels1Click();
     void ReturnAddressLabels1Click();

@@ -153,7 +153,7 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     std::filesystem::path file = makeShow(38, "10/03/2009", 1);
     scripted.answerPath(file);
     form->FileOpen();
-    for (const char* handler : {"MiniCatalog1Click", "ScoreSheetLabels24"}) {
+    for (const char* handler : {"ImportFrom1Click", "ScoreSheetLabels24"}) {
         ASSERT_NE(form->action(handler), nullptr) << handler;
         EXPECT_FALSE(form->action(handler)->isEnabled()) << handler;
     }
@@ -162,6 +162,7 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     EXPECT_TRUE(form->action("Owners1Click")->isEnabled());
     EXPECT_TRUE(form->action("Mailing1Click")->isEnabled());
     EXPECT_TRUE(form->action("AgilityJudgeForm1Click")->isEnabled());
+    EXPECT_TRUE(form->action("MiniCatalog1Click")->isEnabled());
     for (const char* handler :
          {"ByOwnerPerDay1Click", "ByClassMultiday1Click", "MultiDaybyOwner1Click",
           "RunningOrderbyClass1Click", "Agility2ColumnGateSheets1Click",
