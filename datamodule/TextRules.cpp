@@ -33,6 +33,13 @@ std::string paddedTo(std::string_view text, std::size_t width)
     return padded;
 }
 
+std::string rightAlignedTo(std::string_view text, std::size_t width)
+{
+    std::string aligned(text.size() < width ? width - text.size() : 0, ' ');
+    aligned += text;
+    return aligned;
+}
+
 std::string partOf(std::string_view text, std::size_t first, std::size_t count)
 {
     if (first >= text.size())

@@ -15,6 +15,8 @@ std::string trimmed(std::string_view text);
 std::string upperCased(std::string_view text);
 // The text blank-padded on the right to `width`; a longer text is kept whole.
 std::string paddedTo(std::string_view text, std::size_t width);
+// The text blank-padded on the left to `width` (right-aligned); a longer text is kept whole.
+std::string rightAlignedTo(std::string_view text, std::size_t width);
 // Characters `first` (0-based) to `first + count` of the text; what lies beyond its end is
 // simply absent, so a short text gives a short or empty result instead of failing.
 std::string partOf(std::string_view text, std::size_t first, std::size_t count = std::string::npos);

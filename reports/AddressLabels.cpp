@@ -44,13 +44,6 @@ LabelTemplate addressTemplate(std::initializer_list<LineSpot> lines)
     return layout;
 }
 
-std::string padded(std::string text, std::size_t width)
-{
-    if (text.size() < width)
-        text.append(width - text.size(), ' ');
-    return text;
-}
-
 }  // namespace
 
 EntryAddressLabels entryAddressLabels(Tdmod& dmod)
@@ -126,8 +119,8 @@ std::string judgeListItem(TTzDbf& judges, bool byState)
     const std::string name = judges.GetFieldString("last") + ", " + judges.GetFieldString("first");
     const std::string record = "[" + std::to_string(judges.RecNo()) + "]";
     if (byState)
-        return padded(judges.GetFieldText("state") + name, 70) + record;
-    return padded(name, 50) + padded(judges.GetFieldText("state"), 20) + record;
+        return paddedTo(judges.GetFieldText("state") + name, 70) + record;
+    return paddedTo(name, 50) + paddedTo(judges.GetFieldText("state"), 20) + record;
 }
 
 std::vector<ReportRow> judgeLabelRows(TTzDbf& judges, const std::set<uint32_t>& ticked)

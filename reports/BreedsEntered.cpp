@@ -2,6 +2,7 @@
 
 #include "LineReport.h"
 #include "Tdmod.h"
+#include "TextRules.h"
 #include "TextWidths.h"
 
 #include <algorithm>
@@ -13,19 +14,6 @@ namespace {
 
 constexpr std::size_t kBreedWidth = 30;
 constexpr double kTabStopMm = 12.7;
-
-std::string padded(std::string text, std::size_t width)
-{
-    if (text.size() < width)
-        text.append(width - text.size(), ' ');
-    return text;
-}
-
-std::string rightAligned(int number, std::size_t width)
-{
-    std::string text = std::to_string(number);
-    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
-}
 
 // The breed a listing counts the entry under: the text before any "(", without trailing blanks.
 std::string breedOf(const ReportRow& row)
@@ -40,14 +28,15 @@ std::string breedOf(const ReportRow& row)
 
 std::vector<std::string> breedsEnteredLines(const std::vector<ReportRow>& entries)
 {
-    std::vector<std::string> lines = {padded("Breed   ", kBreedWidth) + "\tNumber of Entries"};
+    std::vector<std::string> lines = {paddedTo("Breed   ", kBreedWidth) + "\tNumber of Entries"};
     int total = 0;
     int deleted = 0;
     std::string breed;
     int count = 0;
     auto flush = [&] {
         if (count > 0)
-            lines.push_back(padded(breed, kBreedWidth) + "\t" + rightAligned(count, 3));
+            lines.push_back(paddedTo(breed, kBreedWidth) + "\t" +
+                            rightAlignedTo(std::to_string(count), 3));
     };
     for (const ReportRow& row : entries) {
         if (row.deleted()) {
@@ -65,7 +54,7 @@ std::vector<std::string> breedsEnteredLines(const std::vector<ReportRow>& entrie
     }
     flush();
     lines.push_back("");
-    lines.push_back("Total Entries = " + rightAligned(total, 3));
+    lines.push_back("Total Entries = " + rightAlignedTo(std::to_string(total), 3));
     lines.push_back("");
     if (deleted > 0)
         lines.push_back("with " + std::to_string(deleted) + " deleted entries");

@@ -37,11 +37,6 @@ bool readAmount(const std::string& stored, long& amount)
     return true;
 }
 
-std::string rightAligned(const std::string& text, std::size_t width)
-{
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
 }  // namespace
 
 std::vector<std::string> specialNotesLines(TTzDbf& entries)
@@ -70,7 +65,7 @@ std::vector<std::string> amountsPaidLines(TTzDbf& entries)
         long amount = 0;
         std::string amountText = "     ";
         if (readAmount(entries.GetFieldString("amount"), amount))
-            amountText = "$" + rightAligned(std::to_string(amount), 4);
+            amountText = "$" + rightAlignedTo(std::to_string(amount), 4);
         else
             unread.push_back(trimmed(armband).empty() ? "Rec # " + std::to_string(entries.RecNo())
                                                       : trimmed(armband));

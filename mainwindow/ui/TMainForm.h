@@ -25,6 +25,7 @@ enum class BookKind;
 enum class CombinedSport;
 enum class GateSheetKind;
 enum class Section;
+enum class VerifyOrder;
 class DataSource;
 class ShowPanel1;
 class ProgramSettings;
@@ -98,6 +99,9 @@ public:
     void EmailAddressesseparatedbycommas1Click();
     void ListofEmailConfirmationsSent1Click();
     void ListofEmailConfirmationsNOTSent1Click();
+    void ByInputOrder1Click();
+    void ByOwnersLastName1Click();
+    void verifyListingCommand(VerifyOrder order);
     // The catalog commands (TMainFormCatalogs.cpp).
     void MiniCatalog1Click();
     void ExhibitorIndexListClick();

@@ -1,5 +1,5 @@
-// The main window's confirmation commands: the slips, the confirmation view and the e-mail
-// listings.
+// The main window's confirmation commands: the slips, the confirmation view, the e-mail
+// listings and the verify-input listing, which shows each entry's classes as a confirmation does.
 
 #include "TMainForm.h"
 
@@ -11,6 +11,7 @@
 #include "TViewSlipsForm.h"
 #include "Tdmod.h"
 #include "TextListingForm.h"
+#include "VerifyListing.h"
 
 namespace vardel {
 
@@ -78,6 +79,30 @@ void TMainForm::ListofEmailConfirmationsNOTSent1Click()
     runOverEntries([&] {
         TextListingForm listing(QStringLiteral("Email Confirmation NOT Sent Listing"), this);
         listing.setDocument(emailSentListing(dmod_.TzDbf1, false));
+        runModal(listing);
+    });
+}
+
+void TMainForm::ByInputOrder1Click()
+{
+    verifyListingCommand(VerifyOrder::InputOrder);
+}
+
+void TMainForm::ByOwnersLastName1Click()
+{
+    verifyListingCommand(VerifyOrder::OwnerName);
+}
+
+void TMainForm::verifyListingCommand(VerifyOrder order)
+{
+    if (!settleEntry())
+        return;
+    runOverEntries([&] {
+        Notes notes;
+        TextListingForm listing(QStringLiteral("Verify Data Input Listing"), this);
+        listing.setDocument(verifyListing(dmod_, order, notes));
+        for (const Message& note : notes)
+            showMessage(note);
         runModal(listing);
     });
 }

@@ -245,7 +245,17 @@ INSTANTIATE_TEST_SUITE_P(
                   &TMainForm::ListofEmailConfirmationsNOTSent1Click,
                   Change::None,
                   {},
-                  "Email Confirmation NOT Sent Listing"}),
+                  "Email Confirmation NOT Sent Listing"},
+        GuardCase{"VerifyByInputOrder",
+                  &TMainForm::ByInputOrder1Click,
+                  Change::NoClub,
+                  {},
+                  "Verify Data Input Listing"},
+        GuardCase{"VerifyByOwnerName",
+                  &TMainForm::ByOwnersLastName1Click,
+                  Change::None,
+                  {},
+                  "Verify Data Input Listing"}),
     testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
