@@ -2,10 +2,12 @@
 
 #include "DataModuleFixture.h"
 #include "ProgramSettings.h"
+#include "RichText.h"
 #include "SenderInfo.h"
 #include "Tdmod.h"
 
 #include <string>
+#include <vector>
 
 namespace vardel::testing {
 
@@ -41,6 +43,15 @@ protected:
     }
 
     SenderInfo sender() const { return senderInfo(ProgramSettings(root)); }
+
+    // The text of each paragraph.
+    static std::vector<std::string> linesOf(const RichText& text)
+    {
+        std::vector<std::string> lines;
+        for (const Paragraph& paragraph : text.paragraphs())
+            lines.push_back(paragraph.text());
+        return lines;
+    }
 
     void addOwner(const char* id, const char* email, const char* last = "Smith")
     {

@@ -9,14 +9,6 @@ namespace {
 
 using testing::ConfirmationFixture;
 
-std::vector<std::string> linesOf(const RichText& text)
-{
-    std::vector<std::string> lines;
-    for (const Paragraph& paragraph : text.paragraphs())
-        lines.push_back(paragraph.text());
-    return lines;
-}
-
 class VerifyListingTest : public ConfirmationFixture {};
 
 TEST_F(VerifyListingTest, EachEntryWithItsDetailsAndItsTrialsSideBySide)

@@ -2,6 +2,8 @@
 
 #include "MainGuards.h"
 #include "ModalRunning.h"
+#include "Notes.h"
+#include "RichText.h"
 
 #include <QMainWindow>
 
@@ -102,6 +104,7 @@ public:
     void ByInputOrder1Click();
     void ByOwnersLastName1Click();
     void verifyListingCommand(VerifyOrder order);
+    void showEntryListing(const QString& caption, const std::function<RichText(Notes&)>& listing);
     // The catalog commands (TMainFormCatalogs.cpp).
     void MiniCatalog1Click();
     void ExhibitorIndexListClick();

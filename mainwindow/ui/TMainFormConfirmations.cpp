@@ -41,46 +41,26 @@ void TMainForm::ExhibitorSlips1Click()
 
 void TMainForm::ListofEmailAddressesinShow1Click()
 {
-    if (!settleEntry())
-        return;
-    runOverEntries([&] {
-        TextListingForm listing(QStringLiteral("Email Addresses in Current Show"), this);
-        listing.setDocument(showEmailNames(dmod_));
-        runModal(listing);
-    });
+    showEntryListing(QStringLiteral("Email Addresses in Current Show"),
+                     [&](Notes&) { return showEmailNames(dmod_); });
 }
 
 void TMainForm::EmailAddressesseparatedbycommas1Click()
 {
-    if (!settleEntry())
-        return;
-    runOverEntries([&] {
-        TextListingForm listing(QStringLiteral("String of Emails"), this);
-        listing.setDocument(showEmailString(dmod_));
-        runModal(listing);
-    });
+    showEntryListing(QStringLiteral("String of Emails"),
+                     [&](Notes&) { return showEmailString(dmod_); });
 }
 
 void TMainForm::ListofEmailConfirmationsSent1Click()
 {
-    if (!settleEntry())
-        return;
-    runOverEntries([&] {
-        TextListingForm listing(QStringLiteral("Email Confirmation Sent Listing"), this);
-        listing.setDocument(emailSentListing(dmod_.TzDbf1, true));
-        runModal(listing);
-    });
+    showEntryListing(QStringLiteral("Email Confirmation Sent Listing"),
+                     [&](Notes&) { return emailSentListing(dmod_.TzDbf1, true); });
 }
 
 void TMainForm::ListofEmailConfirmationsNOTSent1Click()
 {
-    if (!settleEntry())
-        return;
-    runOverEntries([&] {
-        TextListingForm listing(QStringLiteral("Email Confirmation NOT Sent Listing"), this);
-        listing.setDocument(emailSentListing(dmod_.TzDbf1, false));
-        runModal(listing);
-    });
+    showEntryListing(QStringLiteral("Email Confirmation NOT Sent Listing"),
+                     [&](Notes&) { return emailSentListing(dmod_.TzDbf1, false); });
 }
 
 void TMainForm::ByInputOrder1Click()
@@ -95,15 +75,24 @@ void TMainForm::ByOwnersLastName1Click()
 
 void TMainForm::verifyListingCommand(VerifyOrder order)
 {
+    showEntryListing(QStringLiteral("Verify Data Input Listing"),
+                     [&](Notes& notes) { return verifyListing(dmod_, order, notes); });
+}
+
+// A listing made from the entries, in its window, record tracking suspended meanwhile; what it
+// noted is shown before the window.
+void TMainForm::showEntryListing(const QString& caption,
+                                 const std::function<RichText(Notes&)>& listing)
+{
     if (!settleEntry())
         return;
     runOverEntries([&] {
         Notes notes;
-        TextListingForm listing(QStringLiteral("Verify Data Input Listing"), this);
-        listing.setDocument(verifyListing(dmod_, order, notes));
+        TextListingForm window(caption, this);
+        window.setDocument(listing(notes));
         for (const Message& note : notes)
             showMessage(note);
-        runModal(listing);
+        runModal(window);
     });
 }
 
