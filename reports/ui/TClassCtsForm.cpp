@@ -2,6 +2,7 @@
 
 #include "AnsiText.h"
 #include "ClassCounts.h"
+#include "DayTrialTabs.h"
 #include "ProgramSettings.h"
 #include "Tdmod.h"
 #include "WindowPlaceKeeper.h"
@@ -30,12 +31,7 @@ TClassCtsForm::TClassCtsForm(Tdmod& dmod, QWidget* parent) : QDialog(parent), dm
 {
     setObjectName(QStringLiteral("TClassCtsForm"));
     setWindowTitle(QStringLiteral("Count Entries per Class"));
-    DayTabs = new QTabBar(this);
-    DayTabs->setObjectName(QStringLiteral("DayTabs"));
-    DayTabs->setAccessibleName(QStringLiteral("Day"));
-    TrialTabs = new QTabBar(this);
-    TrialTabs->setObjectName(QStringLiteral("TrialTabs"));
-    TrialTabs->setAccessibleName(QStringLiteral("Trial"));
+    tabs_ = new DayTrialTabs(this);
     Memo1 = new QTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(QStringLiteral("Entries per class"));
@@ -52,59 +48,38 @@ TClassCtsForm::TClassCtsForm(Tdmod& dmod, QWidget* parent) : QDialog(parent), dm
     buttons->addStretch();
     buttons->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(DayTabs);
-    layout->addWidget(TrialTabs);
+    layout->addWidget(tabs_);
     layout->addWidget(Memo1);
     layout->addLayout(buttons);
     resize(520, 640);
     new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), "TClassCtsForm");
 
-    days_ = showDayTabs(dmod_, anyTrial, "");
-    for (const DayTab& day : days_)
-        DayTabs->addTab(toQString(day.text));
-    connect(DayTabs, &QTabBar::currentChanged, this, &TClassCtsForm::DayTabChange);
-    connect(TrialTabs, &QTabBar::currentChanged, this, &TClassCtsForm::TrialTabChange);
+    connect(tabs_, &DayTrialTabs::chosen, this, &TClassCtsForm::refreshCounts);
     connect(CopyButton, &QPushButton::clicked, this, &TClassCtsForm::CopyButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    refillTrials();
+    tabs_->fill(showDayTabs(dmod_, anyTrial, ""), [](int) { return std::vector<int>{1, 2}; });
 }
 
 TClassCtsForm::~TClassCtsForm() = default;
 
-void TClassCtsForm::DayTabChange(int)
+QTabBar* TClassCtsForm::dayTabs() const
 {
-    refillTrials();
+    return tabs_->dayTabs();
 }
 
-void TClassCtsForm::TrialTabChange(int)
+QTabBar* TClassCtsForm::trialTabs() const
 {
-    refreshCounts();
+    return tabs_->trialTabs();
 }
 
-void TClassCtsForm::refillTrials()
+void TClassCtsForm::refreshCounts(int day, int trial)
 {
-    const QSignalBlocker quiet(TrialTabs);
-    while (TrialTabs->count() > 0)
-        TrialTabs->removeTab(0);
-    trials_ = {1, 2};
-    for (int trial : trials_)
-        TrialTabs->addTab(QStringLiteral("Trial # %1").arg(trial));
-    TrialTabs->setCurrentIndex(0);
-    refreshCounts();
-}
-
-void TClassCtsForm::refreshCounts()
-{
-    const int dayIndex = DayTabs->currentIndex();
-    const int trialIndex = TrialTabs->currentIndex();
-    if (dayIndex < 0 || trialIndex < 0 || static_cast<std::size_t>(dayIndex) >= days_.size()) {
+    if (day == 0 || trial == 0) {
         Memo1->clear();
         return;
     }
     std::string text;
-    for (const std::string& line : classCountLines(dmod_, dmod_.currentShowNumber,
-                                                   days_[static_cast<std::size_t>(dayIndex)].day,
-                                                   trials_[static_cast<std::size_t>(trialIndex)]))
+    for (const std::string& line : classCountLines(dmod_, dmod_.currentShowNumber, day, trial))
         text += line + "\n";
     Memo1->setPlainText(toQString(text));
 }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "ReportChoices.h"
-
 #include <QDialog>
-
-#include <vector>
 
 class QPushButton;
 class QTabBar;
@@ -12,6 +8,7 @@ class QTextEdit;
 
 namespace vardel {
 
+class DayTrialTabs;
 class Tdmod;
 
 // "Count Entries per Class": a tab per show day and per trial of the chosen day, and the counts
@@ -23,23 +20,17 @@ public:
     TClassCtsForm(Tdmod& dmod, QWidget* parent = nullptr);
     ~TClassCtsForm() override;
 
-    void DayTabChange(int index);
-    void TrialTabChange(int index);
     void CopyButtonClick();
 
-    QTabBar* dayTabs() const { return DayTabs; }
-    QTabBar* trialTabs() const { return TrialTabs; }
+    QTabBar* dayTabs() const;
+    QTabBar* trialTabs() const;
     QTextEdit* countsText() const { return Memo1; }
 
 private:
-    void refillTrials();
-    void refreshCounts();
+    void refreshCounts(int day, int trial);
 
     Tdmod& dmod_;
-    std::vector<DayTab> days_;
-    std::vector<int> trials_;
-    QTabBar* DayTabs = nullptr;
-    QTabBar* TrialTabs = nullptr;
+    DayTrialTabs* tabs_ = nullptr;
     QTextEdit* Memo1 = nullptr;
     QPushButton* CopyButton = nullptr;
     QPushButton* CloseButton = nullptr;

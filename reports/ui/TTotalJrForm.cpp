@@ -4,6 +4,7 @@
 #include "ClassCodes.h"
 #include "ClassLookups.h"
 #include "DataSource.h"
+#include "DayTrialTabs.h"
 #include "DbCheckBox.h"
 #include "DbComboBox.h"
 #include "DbGrid.h"
@@ -29,6 +30,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace vardel {
@@ -59,12 +61,7 @@ TTotalJrForm::TTotalJrForm(Tdmod& dmod, QWidget* parent) : QDialog(parent), dmod
     QMenu* tasks = bar->addMenu(QStringLiteral("Tasks"));
     tasks->addAction(QStringLiteral("Pack && Remove Deletes"), this, &TTotalJrForm::PackClick);
 
-    DayTabs = new QTabBar(this);
-    DayTabs->setObjectName(QStringLiteral("DayTabs"));
-    DayTabs->setAccessibleName(QStringLiteral("Day"));
-    TrialTabs = new QTabBar(this);
-    TrialTabs->setObjectName(QStringLiteral("TrialTabs"));
-    TrialTabs->setAccessibleName(QStringLiteral("Trial"));
+    tabs_ = new DayTrialTabs(this);
 
     Grid = new DbGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
@@ -145,8 +142,7 @@ TTotalJrForm::TTotalJrForm(Tdmod& dmod, QWidget* parent) : QDialog(parent), dmod
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
-    layout->addWidget(DayTabs);
-    layout->addWidget(TrialTabs);
+    layout->addWidget(tabs_);
     layout->addWidget(Grid, 1);
     layout->addLayout(editors);
     layout->addLayout(recordButtons);
@@ -170,12 +166,8 @@ TTotalJrForm::TTotalJrForm(Tdmod& dmod, QWidget* parent) : QDialog(parent), dmod
     scrollObserver_ = juniors.AddScrollObserver([this] { refreshButtons(); });
 
     fillPicks();
-    days_ = showDayTabs(dmod_, anyTrial, "");
-    for (const DayTab& day : days_)
-        DayTabs->addTab(toQString(day.text));
-    connect(DayTabs, &QTabBar::currentChanged, this, &TTotalJrForm::DayTabChange);
-    connect(TrialTabs, &QTabBar::currentChanged, this, &TTotalJrForm::TrialTabChange);
-    refillTrials();
+    connect(tabs_, &DayTrialTabs::chosen, this, &TTotalJrForm::loadTrial);
+    tabs_->fill(showDayTabs(dmod_, anyTrial, ""), [](int) { return std::vector<int>{1, 2}; });
 }
 
 TTotalJrForm::~TTotalJrForm()
@@ -200,17 +192,24 @@ QPushButton* TTotalJrForm::addButton(const QString& caption, const char* name)
     return pushButton;
 }
 
+QTabBar* TTotalJrForm::dayTabs() const
+{
+    return tabs_->dayTabs();
+}
+
+QTabBar* TTotalJrForm::trialTabs() const
+{
+    return tabs_->trialTabs();
+}
+
 int TTotalJrForm::day() const
 {
-    const int index = DayTabs->currentIndex();
-    return index >= 0 && static_cast<std::size_t>(index) < days_.size()
-               ? days_[static_cast<std::size_t>(index)].day
-               : 1;
+    return std::max(tabs_->day(), 1);
 }
 
 int TTotalJrForm::trial() const
 {
-    return TrialTabs->currentIndex() == 1 ? 2 : 1;
+    return std::max(tabs_->trial(), 1);
 }
 
 void TTotalJrForm::fillPicks()
@@ -229,30 +228,6 @@ void TTotalJrForm::fillPicks()
         for (const ClassCode& code : classCodes(section))
             ClassCombo->addPick(
                 trimmed(className(dmod_, upperCased(flagFieldName(1, 1, code)), quiet)), value++);
-}
-
-void TTotalJrForm::DayTabChange(int)
-{
-    refillTrials();
-}
-
-void TTotalJrForm::TrialTabChange(int)
-{
-    loadTrial();
-}
-
-void TTotalJrForm::refillTrials()
-{
-    leaveEditing();
-    {
-        const QSignalBlocker quiet(TrialTabs);
-        while (TrialTabs->count() > 0)
-            TrialTabs->removeTab(0);
-        TrialTabs->addTab(QStringLiteral("Trial # 1"));
-        TrialTabs->addTab(QStringLiteral("Trial # 2"));
-        TrialTabs->setCurrentIndex(0);
-    }
-    loadTrial();
 }
 
 void TTotalJrForm::leaveEditing()

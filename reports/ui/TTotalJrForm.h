@@ -16,6 +16,7 @@ class QTabBar;
 namespace vardel {
 
 class DataSource;
+class DayTrialTabs;
 class DbCheckBox;
 class DbComboBox;
 class DbGrid;
@@ -33,8 +34,6 @@ public:
     TTotalJrForm(Tdmod& dmod, QWidget* parent = nullptr);
     ~TTotalJrForm() override;
 
-    void DayTabChange(int index);
-    void TrialTabChange(int index);
     void EditButtonClick();
     void AddButtonClick();
     void DeleteButtonClick();
@@ -46,8 +45,8 @@ public:
     void BlankButtonClick();
     void PackClick();
 
-    QTabBar* dayTabs() const { return DayTabs; }
-    QTabBar* trialTabs() const { return TrialTabs; }
+    QTabBar* dayTabs() const;
+    QTabBar* trialTabs() const;
     DbGrid* grid() const { return Grid; }
     QPushButton* button(const std::string& name) const { return buttons_.at(name); }
     DbComboBox* dogPicks() const { return DogCombo; }
@@ -61,7 +60,6 @@ protected:
 
 private:
     QPushButton* addButton(const QString& caption, const char* name);
-    void refillTrials();
     void loadTrial();
     void showRows();
     void refreshButtons();
@@ -70,10 +68,8 @@ private:
     void leaveEditing();
 
     Tdmod& dmod_;
-    std::vector<DayTab> days_;
     DataSource* source_ = nullptr;
-    QTabBar* DayTabs = nullptr;
-    QTabBar* TrialTabs = nullptr;
+    DayTrialTabs* tabs_ = nullptr;
     DbGrid* Grid = nullptr;
     DbLineEdit* JrNumEdit = nullptr;
     DbLineEdit* JrNameEdit = nullptr;
