@@ -18,11 +18,6 @@ std::string normalisedSection(const std::string& typed)
     return typed;
 }
 
-bool sameClassText(const std::string& a, const std::string& b)
-{
-    return upperCased(rightTrimmed(a)) == upperCased(rightTrimmed(b));
-}
-
 WeightPullOutcome postBodyWeight(BodyWeightFields& fields)
 {
     std::string refusal = weightRefusal("Body weight", fields.bodyWeight, kMaxBodyWeight);

@@ -20,9 +20,6 @@ struct BodyWeightFields {
 // (also "Reg", "GrCh", "GrCH" posted again) stays as typed.
 std::string normalisedSection(const std::string& typed);
 
-// Whether two class sections (or class texts) are the same: "GrCh" and "GrCH" are one section.
-bool sameClassText(const std::string& a, const std::string& b);
-
 // Posts a typed body weight and section: a blank or unusable body weight changes nothing and
 // carries the refusal; otherwise the division is written and, when a section is typed, the
 // normalised section and its weight class.

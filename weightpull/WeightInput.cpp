@@ -9,9 +9,7 @@ namespace vardel {
 
 std::string weightRefusal(const std::string& what, const std::string& typed, double limit)
 {
-    std::string text = rightTrimmed(typed);
-    std::size_t start = text.find_first_not_of(' ');
-    text = start == std::string::npos ? "" : text.substr(start);
+    std::string text = trimmed(typed);
     if (text.empty())
         return what + " is blank: enter it in pounds.";
     if (text.front() == '-')
@@ -30,6 +28,11 @@ std::string weightRefusal(const std::string& what, const std::string& typed, dou
         return what + " " + text + " is above " + most + " pounds: check the weight.";
     }
     return "";
+}
+
+bool sameText(const std::string& a, const std::string& b)
+{
+    return upperCased(rightTrimmed(a)) == upperCased(rightTrimmed(b));
 }
 
 }  // namespace vardel

@@ -20,4 +20,8 @@ inline constexpr double kMaxWeightPulled = 4999;
 // number or one above `limit`. Empty when the weight may be used.
 std::string weightRefusal(const std::string& what, const std::string& typed, double limit);
 
+// Whether two texts are the same without regard to case and trailing blanks: the entry editor
+// writes the grand champion section "GrCh" and the body weight posting "GrCH", one section.
+bool sameText(const std::string& a, const std::string& b);
+
 }  // namespace vardel
