@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataModuleFixture.h"
+#include "PullPosting.h"
 
 #include <string>
 
@@ -45,6 +46,20 @@ protected:
                    {"bodywt", "50"}};
         row.insert(row.end(), more.begin(), more.end());
         return appendRow(dmod->WpResults, row);
+    }
+
+    // A results row with a result typed and posted.
+    uint32_t addPosted(const std::string& day, const std::string& reg, const std::string& section,
+                       const std::string& weightClass, const std::string& bodyWeight,
+                       const std::string& pulled, const std::string& place = "")
+    {
+        uint32_t rec = addResult(day, reg, section, weightClass,
+                                 {{"bodywt", bodyWeight}, {"maxpulled", pulled}, {"place", place}});
+        dmod->WpResults.Go(rec);
+        dmod->WpResults.Edit();
+        postPull(dmod->WpResults);
+        dmod->WpResults.Post();
+        return rec;
     }
 
     std::string resultField(uint32_t recNo, const std::string& field)
