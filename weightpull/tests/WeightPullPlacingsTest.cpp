@@ -75,5 +75,15 @@ TEST_F(WeightPullPlacingsTest, RowsThatDidNotPullOrHaveNoBodyWeightAreNeverPlace
     EXPECT_EQ(resultField(foul, "maxpulled"), "Foul");
 }
 
+TEST_F(WeightPullPlacingsTest, ARatioBelowOneHundredthStillPlacesLast)
+{
+    // 100 minus the ratio would not fit the five-wide sort field.
+    addPosted("1", "A", "Reg", "Unlimited", "250", "1");  // 0.004
+    addPosted("1", "B", "Reg", "Unlimited", "250", "500");
+    calculateWeightPullPlacings(dmod->WpResults, "1", "Reg  Unlimited");
+    std::map<std::string, std::string> expected = {{"A/1", "2"}, {"B/1", "1"}};
+    EXPECT_EQ(placesByReg(), expected);
+}
+
 }  // namespace
 }  // namespace vardel
