@@ -18,6 +18,8 @@ std::string weightRefusal(const std::string& what, const std::string& typed, dou
     for (char c : text) {
         if (c == '.')
             ++points;
+        else if (c == ',')
+            continue;  // a thousands separator, dropped when the number is read
         else if (std::isdigit(static_cast<unsigned char>(c)) == 0)
             return what + " " + text + " is not a number: enter it in pounds.";
     }

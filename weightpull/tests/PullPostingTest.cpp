@@ -37,6 +37,11 @@ TEST(PullPostingTest, AWeightGivesTheRatioAndTheSortFields)
     EXPECT_EQ(small.wtPerBod, " 9.37");
     EXPECT_NEAR(small.srtBwt, 90.63, 1e-9);
     EXPECT_DOUBLE_EQ(small.srtTime, 65.23);
+
+    PullRow separated{"60", "1,490", "", "", "", 0, 0, 0};
+    EXPECT_TRUE(postPull(separated).changed);
+    EXPECT_EQ(separated.wtPerBod, "24.83");
+    EXPECT_DOUBLE_EQ(separated.srtPulled, 3510);
 }
 
 TEST(PullPostingTest, StatusCodesAndStoredWordsPostAsStatusRows)
