@@ -20,26 +20,17 @@ FileOutcome failed(int code)
     return {false, tableErrorCodeText(code)};
 }
 
-}  // namespace
-
-FileOutcome copyFileThroughTemporary(const fs::path& from, const fs::path& to)
+// Runs `write` on a new temporary file beside `to`, then puts it in place of `to`.
+template <typename Write>
+FileOutcome throughTemporary(const fs::path& to, Write write)
 {
     FileSystem& files = FileSystem::current();
     fs::path temporary = to;
     temporary += ".tmp";
     try {
-        std::unique_ptr<RandomAccessFile> source = files.open(from, OpenMode::ReadOnly);
         {
             std::unique_ptr<RandomAccessFile> target = files.open(temporary, OpenMode::Create);
-            std::vector<char> block(1 << 16);
-            uint64_t offset = 0;
-            for (;;) {
-                const std::size_t got = source->readAt(offset, block.data(), block.size());
-                if (got == 0)
-                    break;
-                target->writeAt(offset, block.data(), got);
-                offset += got;
-            }
+            write(*target);
         }
         files.rename(temporary, to);
         return {};
@@ -51,6 +42,35 @@ FileOutcome copyFileThroughTemporary(const fs::path& from, const fs::path& to)
         }
         return failed(e.code);
     }
+}
+
+}  // namespace
+
+FileOutcome copyFileThroughTemporary(const fs::path& from, const fs::path& to)
+{
+    std::unique_ptr<RandomAccessFile> source;
+    try {
+        source = FileSystem::current().open(from, OpenMode::ReadOnly);
+    } catch (const IoError& e) {
+        return failed(e.code);
+    }
+    return throughTemporary(to, [&](RandomAccessFile& target) {
+        std::vector<char> block(1 << 16);
+        uint64_t offset = 0;
+        for (;;) {
+            const std::size_t got = source->readAt(offset, block.data(), block.size());
+            if (got == 0)
+                break;
+            target.writeAt(offset, block.data(), got);
+            offset += got;
+        }
+    });
+}
+
+FileOutcome writeFileThroughTemporary(const fs::path& to, const std::string& bytes)
+{
+    return throughTemporary(
+        to, [&](RandomAccessFile& target) { target.writeAt(0, bytes.data(), bytes.size()); });
 }
 
 FileOutcome makeFolder(const fs::path& folder)

@@ -17,6 +17,9 @@ struct FileOutcome {
 FileOutcome copyFileThroughTemporary(const std::filesystem::path& from,
                                      const std::filesystem::path& to);
 
+// Writes `bytes` as the whole file `to`, through a temporary file in the same way.
+FileOutcome writeFileThroughTemporary(const std::filesystem::path& to, const std::string& bytes);
+
 // Creates the folder and its missing parents; an existing folder is fine.
 FileOutcome makeFolder(const std::filesystem::path& folder);
 
