@@ -47,8 +47,8 @@ TEST_F(ResultsMergeTest, FieldsOfAFoundRowFollowTheBlankAndTypedRules)
         ASSERT_TRUE(findLocal("12345"));
         EXPECT_EQ(dmod->Results.GetFieldString(c.field), c.expected);
         EXPECT_EQ(dmod->Results.RecordCount(), 1u);
-        ASSERT_EQ(outcome.conflicts.size(), c.conflict ? 1u : 0u);
-        if (c.conflict) {
+        EXPECT_EQ(outcome.conflicts.size(), c.conflict ? 1u : 0u);
+        if (c.conflict && outcome.conflicts.size() == 1) {
             EXPECT_EQ(outcome.conflicts[0].rowKey, "1 1 A1B2 12345");
             EXPECT_EQ(outcome.conflicts[0].field,
                       dmod->Results.Field(findField(dmod->Results.Fields(), c.field) + 1));
