@@ -318,12 +318,16 @@ MergeOutcome mergeTransferDisk(Tdmod& dmod, int openShowNumber, const fs::path& 
     } catch (const ETableError& e) {
         dmod.Results.Close();
         dmod.SCT.Close();
+        bool restored = true;
         for (const fs::path& file : localFiles)
-            copyFileThroughTemporary(backup / file.filename(), file);
+            restored = copyFileThroughTemporary(backup / file.filename(), file).ok && restored;
         outcome = MergeOutcome{};
         outcome.backupFolder = backup;
         outcome.message = "The merge failed:\n" + tableErrorMessage(e.code(), e.detail()) +
-                          "\nThis PC's results were put back from " + folderText(backup) + ".";
+                          (restored ? "\nThis PC's results were put back from "
+                                    : "\nThis PC's results could not be put back; copy them "
+                                      "back by hand from ") +
+                          folderText(backup) + ".";
         return outcome;
     }
     outcome.ok = true;
