@@ -47,6 +47,17 @@ std::string partOf(std::string_view text, std::size_t first, std::size_t count)
     return std::string(text.substr(first, count));
 }
 
+std::string timeWithPoints(std::string text)
+{
+    for (int i = 0; i < 2; ++i) {
+        std::size_t colon = text.find(':');
+        if (colon == std::string::npos)
+            break;
+        text[colon] = '.';
+    }
+    return text;
+}
+
 double timeTextToSeconds(const std::string& text)
 {
     std::size_t firstPoint = text.find('.');

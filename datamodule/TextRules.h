@@ -25,6 +25,8 @@ std::string partOf(std::string_view text, std::size_t first, std::size_t count =
 // number; no point at all: whole seconds ("45" gives 45). Numbers are read with the decimal
 // text-to-number rule.
 double timeTextToSeconds(const std::string& text);
+// A typed time with its first two ":" read as "." ("1:05" gives "1.05").
+std::string timeWithPoints(std::string text);
 
 // Every " & " written as " && ", so a label caption shows the ampersand instead of taking it as
 // an accelerator mark.

@@ -21,18 +21,6 @@ bool typedNotQualified(const std::string& upperNq)
     return upperNq == "NQ" || upperNq == "N";
 }
 
-// The first two ":" of a typed time read as ".".
-std::string withPoints(std::string text)
-{
-    for (int i = 0; i < 2; ++i) {
-        std::size_t colon = text.find(':');
-        if (colon == std::string::npos)
-            break;
-        text[colon] = '.';
-    }
-    return text;
-}
-
 }  // namespace
 
 double scoreNumber(const std::string& text)
@@ -80,7 +68,7 @@ double rallyTimeKey(double runSeconds)
 
 RunTimeReading readRunTime(Section section, const std::string& typed)
 {
-    std::string text = withPoints(rightTrimmed(typed));
+    std::string text = timeWithPoints(rightTrimmed(typed));
     RunTimeReading reading;
     if (text.find_first_not_of(' ') == std::string::npos)
         return reading;

@@ -29,18 +29,6 @@ constexpr StatusCode kStatusCodes[] = {
     {"DQ", "Disqualified"}, {"F", "Foul"}, {"H", "HW"},    {"R", "Error"},
 };
 
-// The time with its first two ":" turned into ".".
-std::string timeText(std::string text)
-{
-    for (int i = 0; i < 2; ++i) {
-        std::size_t colon = text.find(':');
-        if (colon == std::string::npos)
-            break;
-        text[colon] = '.';
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string pullStatusWord(const std::string& text)
@@ -68,7 +56,7 @@ std::string weightPerBodyWeight(double pulled, double bodyWeight)
 
 WeightPullOutcome postPull(PullRow& row)
 {
-    std::string time = timeText(row.runTime);
+    std::string time = timeWithPoints(row.runTime);
     std::string status = pullStatusWord(row.maxPulled);
     if (!status.empty()) {
         row.maxPulled = status;
