@@ -1,39 +1,19 @@
 #pragma once
 
-#include <QDialog>
-
-class QPushButton;
-class QTabBar;
-class QTextEdit;
+#include "TCountsForm.h"
 
 namespace vardel {
 
-class DayTrialTabs;
-class Tdmod;
-
-// "Count Entries per Class": a tab per show day and per trial of the chosen day, and the counts
-// of that day and trial, which "Copy To Clipboard" copies whole.
-class TClassCtsForm : public QDialog {
+// "Count Entries per Class": the entries of each class of the chosen day and trial, per section,
+// with the totals and the deleted entries left out.
+class TClassCtsForm : public TCountsForm {
     Q_OBJECT
 
 public:
-    TClassCtsForm(Tdmod& dmod, QWidget* parent = nullptr);
-    ~TClassCtsForm() override;
+    explicit TClassCtsForm(Tdmod& dmod, QWidget* parent = nullptr);
 
-    void CopyButtonClick();
-
-    QTabBar* dayTabs() const;
-    QTabBar* trialTabs() const;
-    QTextEdit* countsText() const { return Memo1; }
-
-private:
-    void refreshCounts(int day, int trial);
-
-    Tdmod& dmod_;
-    DayTrialTabs* tabs_ = nullptr;
-    QTextEdit* Memo1 = nullptr;
-    QPushButton* CopyButton = nullptr;
-    QPushButton* CloseButton = nullptr;
+protected:
+    std::vector<std::string> countLines(int day, int trial) override;
 };
 
 }  // namespace vardel

@@ -259,7 +259,7 @@ bool saveListings(const screenshots::ScreenshotRun& run, Tdmod& dmod,
     counts.hide();
     const std::vector<
         std::pair<std::unique_ptr<TextListingForm> (*)(Tdmod&, QWidget*), const char*>>
-        listings = {{specialNotesForm, "special-notes-window.png"},
+        listings = {{specialNotesForm, "notes-listing-window.png"},
                     {amountsPaidForm, "amounts-paid-window.png"},
                     {webTableForm, "web-table-window.png"}};
     for (const auto& [make, name] : listings) {
