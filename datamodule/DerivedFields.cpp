@@ -174,4 +174,12 @@ std::string weightPullClass(const std::string& bodyWeight, const std::string& cl
     return "Unlimited";
 }
 
+std::string dayField(int day, const char* name)
+{
+    std::string field(1, 'd');  // appended: g++ 12 misreads "d" + text + text as an overflow
+    field += std::to_string(day);
+    field += name;
+    return field;
+}
+
 }  // namespace vardel

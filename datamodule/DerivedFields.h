@@ -6,6 +6,9 @@ namespace vardel {
 
 class TTzDbf;
 
+// A field of a show day in the entry and show dates tables: "d" + day + name ("d1wpsec").
+std::string dayField(int day, const char* name);
+
 // Fields of an entry computed from its other fields, and the height and weight pull rules.
 // Heights and body weights are the entries' texts, read with the decimal text-to-number rule
 // (a text that is not a number counts as 0).

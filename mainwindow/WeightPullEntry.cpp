@@ -16,14 +16,6 @@ void startEditing(TTzDbf& entries)
 
 }  // namespace
 
-std::string dayField(int day, const char* name)
-{
-    std::string field(1, 'd');  // appended: g++ 12 misreads "d" + text + text as an overflow
-    field += std::to_string(day);
-    field += name;
-    return field;
-}
-
 void bodyWeightExit(TTzDbf& entries, EntryMarkers& markers, int day, const std::string& weight)
 {
     std::size_t index = day == 2 ? 1 : 0;

@@ -8,9 +8,6 @@ namespace vardel {
 
 class TTzDbf;
 
-// A field of a show day in the entry and show dates tables: "d" + day + name ("d1wpsec").
-std::string dayField(int day, const char* name);
-
 // Leaving a day's body weight (day 1 or 2): remembers it and writes the day's division.
 void bodyWeightExit(TTzDbf& entries, EntryMarkers& markers, int day, const std::string& weight);
 

@@ -3,7 +3,6 @@
 #include "DerivedFields.h"
 #include "TTzDbf.h"
 #include "TextRules.h"
-#include "WeightPullEntry.h"
 
 namespace vardel {
 

@@ -1,10 +1,10 @@
 #include "WeightPullClasses.h"
 
 #include "ClassText.h"
+#include "DerivedFields.h"
 #include "TTzDbf.h"
 #include "TextRules.h"
 #include "WeightInput.h"
-#include "WeightPullEntry.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include "DbComboBox.h"
 #include "DbLineEdit.h"
 #include "DeletedDisplay.h"
+#include "DerivedFields.h"
 #include "Dialogs.h"
 #include "Message.h"
 #include "NumberEditing.h"

@@ -7,6 +7,7 @@
 #include "DataSource.h"
 #include "DbCheckBox.h"
 #include "DbLineEdit.h"
+#include "DerivedFields.h"
 #include "Dialogs.h"
 #include "NumberEditing.h"
 #include "ShowOfferings.h"
