@@ -88,6 +88,7 @@ public:
     void ByOwnerPerDay1Click();
     void ByClassMultiday1Click();
     void MultiDaybyOwner1Click();
+    void WeightPullOnly1Click();
     // The gate sheet commands (TMainFormRingPapers.cpp).
     void RunningOrderbyClass1Click();
     void Agility2ColumnGateSheets1Click();
@@ -120,6 +121,8 @@ public:
     void ScoreSheetLabels21Click();
     void ScoreSheetLabels22Click();
     void ScoreSheetLabels23Click();
+    void ScoreSheetLabels14Click();
+    void ScoreSheetLabels24Click();
     void CheckInEnvelopes1Click();
     void Armbands1Click();
     // The score input commands (TMainFormScoring.cpp).
@@ -214,6 +217,7 @@ private:
     // running order are set, record tracking suspended meanwhile.
     void gateSheetCommand(GateSheetKind kind);
     void scoreSheetLabelsCommand(Section section, bool dayOfShowOnly);
+    void weightPullLabelsCommand(bool dayOfShowOnly);
     void highCombinedCommand(CombinedSport sport);
     void highInTrialCommand(Section section);
     void connectEntryButtons();

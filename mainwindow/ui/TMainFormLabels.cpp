@@ -2,11 +2,13 @@
 
 #include "TMainForm.h"
 
+#include "FieldScan.h"
 #include "MainGuards.h"
 #include "ShowPanel1.h"
 #include "TAddressLabelForms.h"
 #include "TScoreSheetLabelsForm1.h"
 #include "TShowLabelForms.h"
+#include "TWpJudgeLabsForm1.h"
 #include "Tdmod.h"
 
 namespace vardel {
@@ -65,6 +67,38 @@ void TMainForm::scoreSheetLabelsCommand(Section section, bool dayOfShowOnly)
     });
 }
 
+namespace {
+
+// The judge's book labels ask only that a running order was made; classes left without a ring
+// do not matter to them.
+GuardResult runOrderMadeGuard(Tdmod& dmod)
+{
+    dmod.openRunOrder(dmod.currentShowNumber);
+    if (FieldScan(dmod.RunOrder, "ring").recordCount() > 0)
+        return std::nullopt;
+    return GuardMessage{std::string(), 0,
+                        "You have not specified the Running Order for the classes.;Please do so "
+                        "under Tasks"};
+}
+
+}  // namespace
+
+// Weight pullers need no armband.
+void TMainForm::weightPullLabelsCommand(bool dayOfShowOnly)
+{
+    if (!settleEntry() ||
+        !passes({[&] {
+                     return offeredGuard(dmod_, OfferedSection::WeightPull,
+                                         OfferedWording::ScoreLabels);
+                 },
+                 [&] { return clubGuard(*settings_); }, [&] { return runOrderMadeGuard(dmod_); }}))
+        return;
+    runOverEntries([&] {
+        TWpJudgeLabsForm1 labels(dmod_, dayOfShowOnly, this);
+        runModal(labels);
+    });
+}
+
 void TMainForm::ScoreSheetLabels10Click()
 {
     scoreSheetLabelsCommand(Section::Agility, false);
@@ -96,6 +130,14 @@ void TMainForm::ScoreSheetLabels22Click()
 void TMainForm::ScoreSheetLabels23Click()
 {
     scoreSheetLabelsCommand(Section::FamObed, true);
+}
+void TMainForm::ScoreSheetLabels14Click()
+{
+    weightPullLabelsCommand(false);
+}
+void TMainForm::ScoreSheetLabels24Click()
+{
+    weightPullLabelsCommand(true);
 }
 
 }  // namespace vardel

@@ -7,6 +7,7 @@
 #include "ShowPanel1.h"
 #include "TCheckInForms.h"
 #include "TGateSheetForms.h"
+#include "TWtPullCheckInForm1.h"
 #include "Tdmod.h"
 
 namespace vardel {
@@ -40,6 +41,19 @@ void TMainForm::MultiDaybyOwner1Click()
 {
     checkInCommand([&] {
         TMultiDayCheckInForm list(dmod_, MultiDayList::byOwner, this);
+        runModal(list);
+    });
+}
+
+// Weight pullers carry no armband: only the weight pull days are checked.
+void TMainForm::WeightPullOnly1Click()
+{
+    if (!settleEntry() || !passes({[&] {
+            return offeredGuard(dmod_, OfferedSection::WeightPull, OfferedWording::Report);
+        }}))
+        return;
+    runOverEntries([&] {
+        TWtPullCheckInForm1 list(dmod_, this);
         runModal(list);
     });
 }

@@ -68,7 +68,9 @@ enum class Change {
     NotPlaced,
     NoAgilityNorClub,
     NoFamObed,
-    NoRally
+    NoRally,
+    NoWeightPullNorClub,
+    NoArmbandNorRunOrder
 };
 
 struct GuardCase {
@@ -104,6 +106,14 @@ protected:
             break;
         case Change::NoFamObed: unoffer("d1t2fo"); break;
         case Change::NoRally: unoffer("d2t1ro"); break;
+        case Change::NoWeightPullNorClub:
+            unoffer("d1wp");
+            ProgramSettings(root).setClubName("Unknown");
+            break;
+        case Change::NoArmbandNorRunOrder:
+            appendRow(dmod->TzDbf1, {{"reg", "R9"}, {"dog", "Nine"}});
+            dmod->RunOrder.Zap();
+            break;
         }
     }
 };
@@ -474,6 +484,54 @@ INSTANTIATE_TEST_SUITE_P(
                   &TMainForm::ScoreSheetLabels11Click,
                   Change::NotPlaced,
                   {kNotPlaced},
+                  ""}),
+    testing::CaseName());
+
+// Weight pullers need no armband, so none of the weight pull commands asks for one.
+INSTANTIATE_TEST_SUITE_P(
+    WeightPull, MainFormReportsGuardTest,
+    ::testing::Values(
+        GuardCase{"CheckIn",
+                  &TMainForm::WeightPullOnly1Click,
+                  Change::NoClub,
+                  {},
+                  "Check-In Report for Weight Pull Entries"},
+        GuardCase{"CheckInNotOffered",
+                  &TMainForm::WeightPullOnly1Click,
+                  Change::NoWeightPullNorClub,
+                  {"This Report is for Weight Pull Classes ONLY - this show doesn't have any."},
+                  ""},
+        GuardCase{"JudgeBookLabels",
+                  &TMainForm::ScoreSheetLabels14Click,
+                  Change::NoArmband,
+                  {},
+                  "Weight Pull Judge's Book Labels"},
+        GuardCase{"DayOfShowJudgeBookLabels",
+                  &TMainForm::ScoreSheetLabels24Click,
+                  Change::None,
+                  {},
+                  "Weight Pull Judge's Book Labels"},
+        GuardCase{"JudgeBookLabelsNotOffered",
+                  &TMainForm::ScoreSheetLabels14Click,
+                  Change::NoWeightPullNorClub,
+                  {"There are NO Weight Pull Entries for this Show"},
+                  ""},
+        GuardCase{"JudgeBookLabelsWithoutClub",
+                  &TMainForm::ScoreSheetLabels24Click,
+                  Change::NoClub,
+                  {kNoClub},
+                  ""},
+        // A class left without a ring does not stop them.
+        GuardCase{"JudgeBookLabelsWithClassesNotPlaced",
+                  &TMainForm::ScoreSheetLabels24Click,
+                  Change::NotPlaced,
+                  {},
+                  "Weight Pull Judge's Book Labels"},
+        GuardCase{"JudgeBookLabelsWithoutRunningOrder",
+                  &TMainForm::ScoreSheetLabels14Click,
+                  Change::NoArmbandNorRunOrder,
+                  {"You have not specified the Running Order for the classes.;Please do so under "
+                   "Tasks"},
                   ""}),
     testing::CaseName());
 

@@ -153,7 +153,7 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     std::filesystem::path file = makeShow(38, "10/03/2009", 1);
     scripted.answerPath(file);
     form->FileOpen();
-    for (const char* handler : {"ImportFrom1Click", "ScoreSheetLabels24"}) {
+    for (const char* handler : {"ImportFrom1Click", "MergeResultsData1Click"}) {
         ASSERT_NE(form->action(handler), nullptr) << handler;
         EXPECT_FALSE(form->action(handler)->isEnabled()) << handler;
     }
@@ -168,9 +168,9 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
           "RunningOrderbyClass1Click", "Agility2ColumnGateSheets1Click",
           "FamilyObedienceGateSheet1Click", "RallyGateSheetsFullPage1Click", "GateSheets2Click",
           "ClassCounts1Click", "SpecialNotesListing1Click", "AmountsPaidListing1Click",
-          "WebTableofEntries1Click", "TotalJuniorClubForm1Click"})
+          "WebTableofEntries1Click", "TotalJuniorClubForm1Click", "WeightPullOnly1Click",
+          "ScoreSheetLabels14", "ScoreSheetLabels24"})
         EXPECT_TRUE(form->action(handler)->isEnabled()) << handler;
-    EXPECT_FALSE(form->action("WeightPullOnly1Click")->isEnabled());
     EXPECT_TRUE(form->action("JudgeAssignments1Click")->isEnabled());
     EXPECT_TRUE(form->action("SpecifyJudgeAssignments1Click")->isEnabled());
     for (const char* handler : {"AgilityHIT1Click", "ObedHIT1Click", "Rally3Click"})
