@@ -138,6 +138,16 @@ GuardResult runOrderGuard(Tdmod& dmod)
     return std::nullopt;
 }
 
+GuardResult runOrderMadeGuard(Tdmod& dmod)
+{
+    dmod.openRunOrder(dmod.currentShowNumber);
+    if (FieldScan(dmod.RunOrder, "ring").recordCount() > 0)
+        return std::nullopt;
+    return GuardMessage{std::string(), 0,
+                        "You have not specified the Running Order for the classes.;Please do so "
+                        "under Tasks"};
+}
+
 GuardResult runOrderFileGuard(Tdmod& dmod)
 {
     if (dmod.runOrderExists(dmod.currentShowNumber))

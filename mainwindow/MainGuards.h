@@ -42,6 +42,8 @@ GuardResult clubGuard(const ProgramSettings& settings);
 GuardResult clubAndSecretaryGuard(const ProgramSettings& settings);
 // The show's running order has rows and no class is left in ring "0".
 GuardResult runOrderGuard(Tdmod& dmod);
+// The show's running order has rows (classes still in ring "0" are fine).
+GuardResult runOrderMadeGuard(Tdmod& dmod);
 GuardResult runOrderFileGuard(Tdmod& dmod);
 GuardResult entriesGuard(Tdmod& dmod);
 

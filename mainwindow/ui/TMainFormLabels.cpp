@@ -2,7 +2,6 @@
 
 #include "TMainForm.h"
 
-#include "FieldScan.h"
 #include "MainGuards.h"
 #include "ShowPanel1.h"
 #include "TAddressLabelForms.h"
@@ -67,23 +66,8 @@ void TMainForm::scoreSheetLabelsCommand(Section section, bool dayOfShowOnly)
     });
 }
 
-namespace {
-
-// The judge's book labels ask only that a running order was made; classes left without a ring
-// do not matter to them.
-GuardResult runOrderMadeGuard(Tdmod& dmod)
-{
-    dmod.openRunOrder(dmod.currentShowNumber);
-    if (FieldScan(dmod.RunOrder, "ring").recordCount() > 0)
-        return std::nullopt;
-    return GuardMessage{std::string(), 0,
-                        "You have not specified the Running Order for the classes.;Please do so "
-                        "under Tasks"};
-}
-
-}  // namespace
-
-// Weight pullers need no armband.
+// Weight pullers need no armband; the judge's book labels ask only that a running order was made
+// (classes left without a ring do not matter to them).
 void TMainForm::weightPullLabelsCommand(bool dayOfShowOnly)
 {
     if (!settleEntry() ||
