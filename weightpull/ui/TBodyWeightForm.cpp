@@ -80,6 +80,7 @@ TBodyWeightForm::TBodyWeightForm(Tdmod& dmod, QWidget* parent) : QDialog(parent)
     new WindowPlaceKeeper(*this, ProgramSettings(dmod_.folders().root()).file(), "TBodyWeightForm");
 
     scrollObserver_ = dmod_.TzDbf1.AddScrollObserver([this] { refreshPosition(); });
+    previousBeforePost_ = dmod_.TzDbf1.BeforePost;
     dmod_.TzDbf1.BeforePost = [this](TTzDbf&) { applyRule(); };
     ruleAttached_ = true;
     panels_[0]->setText(QStringLiteral("Show # ") +
@@ -410,7 +411,7 @@ void TBodyWeightForm::lift()
         entries.RemoveObserver(scrollObserver_);
     scrollObserver_ = 0;
     if (ruleAttached_)
-        entries.BeforePost = nullptr;
+        entries.BeforePost = previousBeforePost_;
     ruleAttached_ = false;
     if (entries.Active())
         entries.SetFilterTo("");

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace vardel {
 
 class DataSource;
 class DbNavigator;
+class TTzDbf;
 class Tdmod;
 class WeightGrid;
 
@@ -88,6 +91,7 @@ private:
     std::string orderLabel_ = "Input Order";
     std::string findText_;
     int scrollObserver_ = 0;
+    std::function<void(TTzDbf&)> previousBeforePost_;
     bool ruleAttached_ = false;
     bool checking_ = false;
 };
