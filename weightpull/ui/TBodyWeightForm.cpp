@@ -179,6 +179,7 @@ void TBodyWeightForm::buildControls()
     for (int i = 0; i < 3; ++i) {
         panels_[i] = new QLabel(status);
         panels_[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        panels_[i]->setContentsMargins(0, 0, 16, 0);
         status->addWidget(panels_[i], i == 2 ? 1 : 0);
     }
     layout->addWidget(status);
@@ -255,15 +256,16 @@ void TBodyWeightForm::DayChosen(int index)
     TTzDbf& entries = dmod_.TzDbf1;
     entries.SetFilterTo(dayField(day_, "wtpull") + "=.T.");
     entries.First();
-    const auto column = [](std::string field, const char* title, bool readOnly) {
-        return TableColumn{std::move(field), title, 0, Qt::AlignLeft, readOnly};
+    // Narrower than the fields, so the seven columns fit the window's width.
+    const auto column = [](std::string field, const char* title, int width, bool readOnly) {
+        return TableColumn{std::move(field), title, width, Qt::AlignLeft, readOnly};
     };
-    grid_->setColumns({column("last", "Last", true), column("first", "First", true),
-                       column("callname", "Call Name", true),
-                       column(dayField(day_, "bodywt"), "Body Wt", false),
-                       column(dayField(day_, "wpsec"), "Reg/Ch", false),
-                       column(dayField(day_, "wpdiv"), "Div", true),
-                       column(dayField(day_, "wpclass"), "WtClass", true)});
+    grid_->setColumns({column("last", "Last", 100, true), column("first", "First", 85, true),
+                       column("callname", "Call Name", 85, true),
+                       column(dayField(day_, "bodywt"), "Body Wt", 60, false),
+                       column(dayField(day_, "wpsec"), "Reg/Ch", 55, false),
+                       column(dayField(day_, "wpdiv"), "Div", 35, true),
+                       column(dayField(day_, "wpclass"), "WtClass", 75, true)});
     grid_->setRowFields(dayField(day_, "bodywt"), dayField(day_, "wpsec"));
     if (grid_->model()->rowCount() > 0)
         grid_->setCurrentIndex(grid_->model()->index(0, 3));

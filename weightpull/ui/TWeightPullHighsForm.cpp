@@ -174,6 +174,7 @@ void TWeightPullHighsForm::buildControls()
     status->setSizeGripEnabled(false);
     positionPanel_ = new QLabel(status);
     positionPanel_->setObjectName(QStringLiteral("PositionPanel"));
+    positionPanel_->setContentsMargins(0, 0, 16, 0);
     orderPanel_ = new QLabel(status);
     orderPanel_->setObjectName(QStringLiteral("OrderPanel"));
     status->addWidget(positionPanel_);
