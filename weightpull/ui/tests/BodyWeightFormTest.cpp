@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace vardel {
 namespace {
@@ -226,6 +227,38 @@ TEST_F(BodyWeightFormTest, ClosingLiftsTheDayFilterAndThePostingRule)
     for (dmod->TzDbf1.First(); !dmod->TzDbf1.Eof(); dmod->TzDbf1.Next())
         ++shown;
     EXPECT_EQ(shown, 3);
+}
+
+// The judge labels take the day's pullers into the label table, in the order asked, at its first
+// row; the entries keep the window's order and row.
+TEST_F(BodyWeightFormTest, JudgeLabelsPrepareTheDaysLabelTableInTheirOrder)
+{
+    // Baker (R1) pulls in the grand champion class, Adams (R2) in a regular one.
+    for (auto [recNo, section] : {std::pair{first, "GrCH"}, {second, "Reg"}}) {
+        dmod->TzDbf1.Go(recNo);
+        dmod->TzDbf1.Edit();
+        dmod->TzDbf1.PutFieldText("d2wpsec", section);
+        dmod->TzDbf1.PutFieldText("d2wpclass", "50");
+        dmod->TzDbf1.Post();
+    }
+    openOnDay2();
+    form->action("LastName1")->trigger();
+    form->navigator()->last();
+    const uint32_t shown = dmod->TzDbf1.RecNo();
+    for (const auto& [item, tag, firstReg] : {std::tuple{"JudgeLabelsByOwner1", "OWNER", "R2"},
+                                              std::tuple{"JudgeLabelsByClass1", "WCLASS", "R1"}}) {
+        SCOPED_TRACE(item);
+        form->action(item)->trigger();
+        TTzDbf& labels = dmod->WpLabs;
+        EXPECT_EQ(labels.CurrentTag(), tag);
+        EXPECT_EQ(trimmed(labels.GetFieldString("reg")), firstReg);
+        int rows = 0;
+        for (labels.First(); !labels.Eof(); labels.Next())
+            ++rows;
+        EXPECT_EQ(rows, 2);
+        EXPECT_EQ(dmod->TzDbf1.CurrentTag(), "NAME");
+        EXPECT_EQ(dmod->TzDbf1.RecNo(), shown);
+    }
 }
 
 }  // namespace
