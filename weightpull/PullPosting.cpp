@@ -11,7 +11,6 @@ namespace vardel {
 
 namespace {
 
-constexpr double kPulledBase = 5000;
 constexpr double kRatioBase = 100;
 // `srt_bwt` is five wide with two decimals.
 constexpr double kSrtBwtLowest = -9.99;

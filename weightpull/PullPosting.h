@@ -8,6 +8,9 @@ namespace vardel {
 
 class TTzDbf;
 
+// `srt_pulled` is this less the weight pulled.
+inline constexpr double kPulledBase = 5000;
+
 // The fields of a weight pull results row that posting reads and writes.
 struct PullRow {
     std::string bodyWeight;  // `bodywt`

@@ -40,4 +40,14 @@ std::vector<HighRow> weightPullHighs(TTzDbf& results, const std::string& day, Hi
     return highs;
 }
 
+std::string weightPullHighsFilter(const std::string& day, HighOrder order)
+{
+    // Status rows and rows without a result sort as 0, a weight of 0 pounds as the base.
+    std::string filter = "day=\"" + day + "\" .AND. srt_pulled>0 .AND. srt_pulled<" +
+                         std::to_string(static_cast<int>(kPulledBase));
+    if (order == HighOrder::PerBodyWeight)
+        filter += " .AND. LEN(TRIM(wtperbod))>0";
+    return filter;
+}
+
 }  // namespace vardel

@@ -31,4 +31,8 @@ struct HighRow {
 // weight per body weight only those with a body weight. The table keeps its order and record.
 std::vector<HighRow> weightPullHighs(TTzDbf& results, const std::string& day, HighOrder order);
 
+// The filter expression that shows the results table's rows of `weightPullHighs`, for the window's
+// grid over the table.
+std::string weightPullHighsFilter(const std::string& day, HighOrder order);
+
 }  // namespace vardel

@@ -135,6 +135,10 @@ public:
     void AbsenteeCounts1Click();
     void AgilityHighCombinedReport1Click();
     void ObedienceHiCombinedList1Click();
+    // The weight pull commands (TMainFormWeightPull.cpp).
+    void BodyWeights1Click();
+    void MaximumWeightPulled1Click();
+    void WeightPull3Click();
     // The High In Trial commands (TMainFormHighInTrial.cpp).
     void AgilityHIT1Click();
     void ObedHIT1Click();

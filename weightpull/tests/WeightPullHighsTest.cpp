@@ -38,6 +38,23 @@ TEST_F(WeightPullHighsTest, BothTabsListTheDogsThatPulledBestFirst)
               (std::vector<std::string>{"C 20.00", "A 15.00", "B 15.00"}));
     EXPECT_EQ(listed("2", HighOrder::MostPulled), std::vector<std::string>{"I 2000"});
     EXPECT_EQ(dmod->WpResults.CurrentTag(), "REG");
+
+    // The window's filter over the table shows the same rows in the same order.
+    for (HighOrder order : {HighOrder::MostPulled, HighOrder::PerBodyWeight}) {
+        for (const char* day : {"1", "2"}) {
+            TTzDbf& results = dmod->WpResults;
+            results.SetFilterTo(weightPullHighsFilter(day, order));
+            results.SetOrderToTag(highOrderTag(order));
+            std::vector<std::string> shown;
+            for (results.First(); !results.Eof(); results.Next())
+                shown.push_back(results.GetFieldString("reg") + " " +
+                                results.GetFieldString(
+                                    order == HighOrder::MostPulled ? "maxpulled" : "wtperbod"));
+            results.SetFilterTo("");
+            results.SetOrderToTag("REG");
+            EXPECT_EQ(shown, listed(day, order)) << day << " " << highOrderTag(order);
+        }
+    }
 }
 
 TEST_F(WeightPullHighsTest, ARowCarriesTheOwnersNameAndTheTabsCaption)
