@@ -190,6 +190,8 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
          &TMainForm::WeightPull3Click},
         {"&Tasks|Re-Calc Sort Keys", "ReCalcSortKeys1Click", S, &TMainForm::ReCalcSortKeys1Click},
         {"&Tasks|Pack/Remove Deletes", "PackbtnClick", S, &TMainForm::PackbtnClick},
+        {"&Tasks|Check Show Readiness", "CheckShowReadiness1Click", S,
+         &TMainForm::CheckShowReadiness1Click},
 
         {"T&ools|Calendar", "Calendar1Click", A, &TMainForm::Calendar1Click},
         {"T&ools|Calculator", "Calculator1Click", A, &TMainForm::Calculator1Click},

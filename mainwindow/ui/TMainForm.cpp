@@ -1,5 +1,7 @@
 #include "TMainForm.h"
 
+#include "TReadinessForm.h"
+
 #include "AnsiText.h"
 #include "DataSource.h"
 #include "DbNavigator.h"
@@ -247,6 +249,8 @@ QMenu* TMainForm::topMenu(const std::string& caption) const
 void TMainForm::setNoShowState()
 {
     state_ = FormState::NoShow;
+    if (readiness_)
+        readiness_->hide();
     if (QAction* order = orders_->checkedAction())
         order->setChecked(false);
     image_->setVisible(true);

@@ -30,6 +30,8 @@ enum class Section;
 enum class VerifyOrder;
 class DataSource;
 class ShowPanel1;
+class TReadinessForm;
+struct ReadinessProblem;
 class ProgramSettings;
 class Tdmod;
 
@@ -163,6 +165,9 @@ public:
     void ShowGrid1Click();
     void ReCalcSortKeys1Click();
     void PackbtnClick();
+    // The show readiness check (TMainFormReadiness.cpp).
+    void CheckShowReadiness1Click();
+    TReadinessForm* readinessWindow() const { return readiness_; }
     ShowPanel1* entryPanel() const { return entryPanel_; }
     QPushButton* button(const std::string& name) const;
     // Shows a help or notes file of the help folder.
@@ -194,9 +199,6 @@ private:
     void showOpened();
     void attachRecordTracking();
     void detachRecordTracking();
-    // Runs a window over the entries in armband order with record tracking suspended, then puts
-    // the entry table back in its order and on its record.
-
     // Runs a window over the entries with record tracking suspended, then puts the entry table
     // back in its order and on its record. A non-empty `order` is the order the window runs in.
     void runOverEntries(const std::function<void()>& window, const std::string& order = {});
@@ -224,6 +226,12 @@ private:
     void weightPullLabelsCommand(bool dayOfShowOnly);
     void highCombinedCommand(CombinedSport sport);
     void highInTrialCommand(Section section);
+    // Lists the open show's problems without blocking; `onlyWithProblems` leaves a ready show
+    // unannounced (before the ring papers print).
+    void showReadiness(bool onlyWithProblems);
+    void showReadinessBeforePrinting();
+    // Puts the entry panel on the problem's entry and opens the window that mends it.
+    void mendReadinessProblem(const ReadinessProblem& problem);
     void connectEntryButtons();
     void flipEntryButtons();
     void focusButton(const char* name);
@@ -250,6 +258,7 @@ private:
     int stateObserver_ = 0;
     QWidget* calendar_ = nullptr;
     QWidget* calculator_ = nullptr;
+    TReadinessForm* readiness_ = nullptr;
 };
 
 }  // namespace vardel

@@ -169,7 +169,7 @@ void TMainForm::ShowDates1Click()
         return;
     }
     TShowDatesForm dates(dmod_, TShowDatesForm::Mode::Edit, this);
-    dates.exec();
+    runModal(dates);
     if (dmod_.TzDbf1.Active())
         refreshStatus();
 }

@@ -43,6 +43,7 @@ void TMainForm::Armbands1Click()
 {
     if (!settleEntry() || !passes({[&] { return armbandsGuard(dmod_); }}))
         return;
+    showReadinessBeforePrinting();
     runOverEntries([&] {
         TArmbandLabelsForm labels(dmod_, this);
         runModal(labels);

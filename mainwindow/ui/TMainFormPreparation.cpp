@@ -33,13 +33,13 @@ void TMainForm::DefineClassorRunningOrder1Click()
     if (choice.show == 0)
         return;
     TRunOrderForm2 runOrder(dmod_, choice.show, this);
-    runOrder.exec();
+    runModal(runOrder);
 }
 
 void TMainForm::StandardCourseTimes1Click()
 {
     TSCTForm3 courseTimes(dmod_, this);
-    courseTimes.exec();
+    runModal(courseTimes);
 }
 
 void TMainForm::AddArmbands1Click()
@@ -58,7 +58,7 @@ void TMainForm::AddArmbands1Click()
 void TMainForm::JudgeAssignments1Click()
 {
     TAssignJudgeForm assignments(dmod_, this);
-    assignments.exec();
+    runModal(assignments);
 }
 
 }  // namespace vardel

@@ -77,6 +77,7 @@ void TMainForm::judgeBookCommand(BookKind kind)
              [&] { return armbandsGuard(dmod_); }, [&] { return clubGuard(*settings_); },
              [&] { return needsRunOrder ? runOrderGuard(dmod_) : GuardResult(); }}))
         return;
+    showReadinessBeforePrinting();
     runInArmbandOrder([&] {
         TJudgeBookForm book(dmod_, kind, this);
         runModal(book);

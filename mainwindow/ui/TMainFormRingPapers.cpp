@@ -84,6 +84,7 @@ void TMainForm::gateSheetCommand(GateSheetKind kind)
                  [&] { return armbandsGuard(dmod_); }, [&] { return clubGuard(*settings_); },
                  [&] { return runOrderGuard(dmod_); }}))
         return;
+    showReadinessBeforePrinting();
     runOverEntries([&] {
         TGateSheetForm sheet(dmod_, kind, this);
         runModal(sheet);
