@@ -3,6 +3,8 @@
 #include "ProgramFolders.h"
 #include "TextRules.h"
 
+#include <algorithm>
+
 namespace vardel {
 
 namespace {
@@ -170,6 +172,16 @@ std::string ProgramSettings::armbands(const std::string& fallback) const
 void ProgramSettings::setArmbands(const std::string& value)
 {
     file_.WriteString(kPreferences, "Armbands", value);
+}
+
+int ProgramSettings::backupsKept() const
+{
+    return std::max(1, file_.ReadInteger("Backups", "Keep", 30));
+}
+
+void ProgramSettings::setBackupsKept(int value)
+{
+    file_.WriteInteger("Backups", "Keep", value);
 }
 
 int ProgramSettings::armbandDigits() const

@@ -85,6 +85,10 @@ public:
     std::string lastShow() const;
     void setLastShow(const std::string& value);
 
+    // How many automatic backups are kept: "Keep" in [Backups], default 30, at least 1.
+    int backupsKept() const;
+    void setBackupsKept(int value);
+
     // Column n of the grid window, keyed "TzGrid1[n]" in [ShowGridFields] (default "Unknown"),
     // [ShowGridTitles] ("Unknown"), [ShowGridWidths] (1) and [ShowGridAlignment] ("Left").
     std::string gridField(int column) const;

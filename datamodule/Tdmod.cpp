@@ -164,4 +164,10 @@ void Tdmod::closeShowTable()
     TzDbf1.Close();
 }
 
+void Tdmod::closeAllTables()
+{
+    for (TTzDbf* table : allTables())
+        table->Close();
+}
+
 }  // namespace vardel

@@ -89,6 +89,9 @@ public:
     // base name, order NAME. Closes the open show first.
     void openShowTable(const std::filesystem::path& showFile);
     void closeShowTable();
+    // Closes every table, the master tables included (before their files are replaced); then
+    // dmodCreate opens the start tables again.
+    void closeAllTables();
 
     // The table member of that component name (exact case); throws std::out_of_range.
     TTzDbf& table(std::string_view component);

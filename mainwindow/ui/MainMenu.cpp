@@ -21,6 +21,7 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
         {"&File|Close Show", "CloseShow1Click", S, &TMainForm::CloseShow1Click},
         {"&File|P&rint Setup...", "FilePrintSetup", A, &TMainForm::FilePrintSetup},
         {"&File|Import Data From  Version 4.5", "ImportFrom1Click", L},
+        {"&File|Restore a Backup...", "RestoreBackup1Click", A, &TMainForm::RestoreBackup1Click},
         {"&File|E&xit", "FileExit", A, &TMainForm::FileExit},
 
         {"&Databases|Mailing List", "Mailing1Click", A, &TMainForm::Mailing1Click},
@@ -208,6 +209,7 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
         {"&Help|Entry Score Sheet Labels", "ScoreSheetLabelsHelp1Click", A, nullptr,
          "qrbscorlabs.rtf"},
         {"&Help|How To Do a Weight Pull Show", "WeightPullHelp1Click", A, nullptr, "qrbwtpull.rtf"},
+        {"&Help|Show Readiness and Backups", "ReadinessHelp1Click", A, nullptr, "qrbReadiness.txt"},
         {"&Help|Missing Class Names", "MissingClassNames1Click", A, nullptr, "missingnames.rtf"},
         {"&Help|Backup/Transfer A Show Between PC's", "HowToTransfer2Click", A, nullptr,
          "qrbTranShow2.rtf"},

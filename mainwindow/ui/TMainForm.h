@@ -167,6 +167,8 @@ public:
     void PackbtnClick();
     // The show readiness check (TMainFormReadiness.cpp).
     void CheckShowReadiness1Click();
+    // File / "Restore a Backup..." (TMainFormBackups.cpp).
+    void RestoreBackup1Click();
     TReadinessForm* readinessWindow() const { return readiness_; }
     ShowPanel1* entryPanel() const { return entryPanel_; }
     QPushButton* button(const std::string& name) const;

@@ -2,6 +2,8 @@
 
 #include "TMainForm.h"
 
+#include "BulkBackup.h"
+
 #include "AnsiText.h"
 #include "DataModuleError.h"
 #include "Dialogs.h"
@@ -116,6 +118,9 @@ void TMainForm::showOpened()
     attachRecordTracking();
     dmod_.TzDbf1.SetHideDeletedRecs(false);
     dmod_.TzDbf1.First();
+    // A show that cannot be backed up still opens: the secretary is told and can free room.
+    if (const BackupOutcome daily = dailyBackup(dmod_); !daily.ok)
+        message("", '!', daily.message);
     setShowOpenState();
     action("LastName1Click")->setChecked(true);
     entryPanel_->buildClassTabs();

@@ -2,6 +2,8 @@
 // Sort Keys, Pack, and the keys of the entry panel.
 #include "TMainForm.h"
 
+#include "BackupBeforeChange.h"
+
 #include "AnsiText.h"
 #include "DataSource.h"
 #include "Dialogs.h"
@@ -164,6 +166,8 @@ void TMainForm::ReCalcSortKeys1Click()
 {
     if (!settleEntry())
         return;
+    if (!backUpOrStop(dmod_, "Re-Calc Sort Keys"))
+        return;
     detachRecordTracking();
     recalcSortKeys(dmod_.TzDbf1);
     attachRecordTracking();
@@ -176,7 +180,7 @@ void TMainForm::PackbtnClick()
 {
     if (!settleEntry())
         return;
-    if (showMessage(kPackQuestion) == 'P') {
+    if (showMessage(kPackQuestion) == 'P' && backUpOrStop(dmod_, "Pack/Remove Deletes")) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         packEntries(dmod_.TzDbf1);
         QApplication::restoreOverrideCursor();

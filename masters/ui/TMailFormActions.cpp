@@ -4,6 +4,7 @@
 #include "TMailForm.h"
 
 #include "AnsiText.h"
+#include "BackupBeforeChange.h"
 #include "DataSource.h"
 #include "DbGrid.h"
 #include "DbLineEdit.h"
@@ -230,10 +231,15 @@ void TMailForm::ProcessAShowClick()
         reopen(closed);
         return;
     }
-    mergeAndRemember(number);
+    const bool backedUp =
+        backUpOrStop(dmod(), "Process show " + std::to_string(number) + " into the mailing list",
+                     {&dmod().Mail});
+    if (backedUp)
+        mergeAndRemember(number);
     dmod().closeShowTable();
     reopen(closed);
-    dialogs().messageDialog("", 0, "All Done!", "");
+    if (backedUp)
+        dialogs().messageDialog("", 0, "All Done!", "");
 }
 
 void TMailForm::mergeAndRemember(int showNumber)

@@ -1,5 +1,6 @@
 #include "TMasterForm.h"
 
+#include "BackupBeforeChange.h"
 #include "DataSource.h"
 #include "DbNavigator.h"
 #include "DeletedDisplay.h"
@@ -83,7 +84,8 @@ bool TMasterForm::seekOrReport(const std::string& text, const std::string& what)
 
 void TMasterForm::PackClick()
 {
-    if (showMessage(kPackQuestion) == 'P') {
+    if (showMessage(kPackQuestion) == 'P' &&
+        backUpOrStop(dmod_, "Pack " + setup_.caption, {&table_})) {
         WaitCursor hourglass;
         try {
             // A failed pack leaves the table as it was; it is reported, not fatal.
@@ -106,7 +108,8 @@ void TMasterForm::afterPack()
 void TMasterForm::RemoveAllClick()
 {
     if (setup_.removeAllQuestion.empty() ||
-        dialogs().messageDialog("", '?', setup_.removeAllQuestion, "No Yes") != 'Y')
+        dialogs().messageDialog("", '?', setup_.removeAllQuestion, "No Yes") != 'Y' ||
+        !backUpOrStop(dmod_, "Remove all of " + setup_.caption, {&table_}))
         return;
     removeAllConfirmed();
     onRecordChanged();

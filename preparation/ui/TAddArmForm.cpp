@@ -1,6 +1,7 @@
 #include "TAddArmForm.h"
 
 #include "AnsiText.h"
+#include "BackupBeforeChange.h"
 #include "DbGrid.h"
 #include "DbLabel.h"
 #include "Dialogs.h"
@@ -336,6 +337,8 @@ void TAddArmForm::StartNumberingClick()
     QRadioButton* sequential = options_[indexOf(chosen)][1];
     const ArmbandPlan plan = armbandPlan(chosen, sequential && sequential->isChecked() ? 1 : 0);
     const int start = wholeNumberFromText(fromQString(startBox_->text()));
+    if (!backUpOrStop(dmod(), "Assign armband numbers"))
+        return;
     table().DisableControls();
     const ArmbandNumbering numbering =
         assignArmbands(table(), plan, chosenDigits(), start > 0 ? start : 101, counters_);
@@ -355,6 +358,8 @@ void TAddArmForm::ClearAllNumbers1Click()
 {
     if (editing())
         table().Post();
+    if (!backUpOrStop(dmod(), "Clear all armband numbers"))
+        return;
     table().DisableControls();
     clearAllArmbands(table(), counters_);
     table().EnableControls();

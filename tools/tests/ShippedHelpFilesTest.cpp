@@ -21,10 +21,11 @@ struct ShippedFile {
 
 // The files the Help and Tools menus and the entry panel's "Owner Help" open.
 const ShippedFile kShipped[] = {
-    {"qrbhowto.rtf", 4000},    {"qrbscorlabs.rtf", 1000},  {"qrbwtpull.rtf", 2000},
-    {"missingnames.rtf", 800}, {"qrbTranShow2.rtf", 1500}, {"qrbMerge.rtf", 1200},
-    {"QRBNewSec.txt", 600},    {"~qrb5Notes.txt", 800},    {"~qrb4Notes.txt", 200},
-    {"~qrb3Notes.txt", 200},   {"ownerhelp.rtf", 800},     {"StoredRecs.rtf", 800},
+    {"qrbhowto.rtf", 4000},     {"qrbscorlabs.rtf", 1000},  {"qrbwtpull.rtf", 2000},
+    {"missingnames.rtf", 800},  {"qrbTranShow2.rtf", 1500}, {"qrbMerge.rtf", 1200},
+    {"QRBNewSec.txt", 600},     {"~qrb5Notes.txt", 800},    {"~qrb4Notes.txt", 200},
+    {"~qrb3Notes.txt", 200},    {"ownerhelp.rtf", 800},     {"StoredRecs.rtf", 800},
+    {"qrbReadiness.txt", 1500},
 };
 
 void PrintTo(const ShippedFile& file, std::ostream* out)
