@@ -1,6 +1,7 @@
 #include "BulkBackup.h"
 
 #include "ProgramSettings.h"
+#include "ShowFileNames.h"
 #include "Tdmod.h"
 
 #include <ctime>
@@ -12,6 +13,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The show whose entry table is open: the current show, or the show file another window opened
+// (the mailing list processes one without making it current); 0 when none is open.
+int openShowNumber(Tdmod& dmod)
+{
+    if (!dmod.TzDbf1.Active())
+        return 0;
+    if (dmod.currentShowNumber > 0)
+        return dmod.currentShowNumber;
+    return showNumberFromFileName(fs::path(dmod.TzDbf1.DbfFileName()).filename().string());
+}
+
 // The open show's entry table and its folder (indexes are made anew whenever a table opens).
 std::vector<fs::path> showPaths(Tdmod& dmod)
 {
@@ -19,7 +31,8 @@ std::vector<fs::path> showPaths(Tdmod& dmod)
     if (!dmod.TzDbf1.Active())
         return paths;
     paths.push_back(dmod.TzDbf1.DbfFileName());
-    paths.push_back(dmod.folders().showDataFolder(dmod.currentShowNumber));
+    if (const int show = openShowNumber(dmod); show > 0)
+        paths.push_back(dmod.folders().showDataFolder(show));
     return paths;
 }
 
@@ -31,8 +44,8 @@ BackupOutcome backUp(Tdmod& dmod, const std::string& reason, std::vector<fs::pat
         if (table->Active())
             table->FlushDbf();
     const fs::path root = dmod.folders().root();
-    const int show = dmod.TzDbf1.Active() ? dmod.currentShowNumber : 0;
-    BackupOutcome outcome = takeBackup(root, {show, reason, std::move(paths)}, localDateTimeText());
+    BackupOutcome outcome =
+        takeBackup(root, {openShowNumber(dmod), reason, std::move(paths)}, localDateTimeText());
     if (outcome.ok)
         pruneBackups(root, ProgramSettings(root).backupsKept());
     return outcome;
