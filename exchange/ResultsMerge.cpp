@@ -114,13 +114,15 @@ DiskTable readDiskTable(const fs::path& file, TTzDbf& local, std::string& error)
     return table;
 }
 
-// A disk row of another show means the file came from another show's disk.
+// A disk row of another show means the file came from another show's disk. A row without a
+// show number (blank or 0, as rows made from entries typed without one are) is the disk's show.
 bool rowsBelongTo(const DiskTable& table, int showNumber, std::string& error,
                   const std::string& fileName)
 {
     for (const DiskRow& row : table.rows) {
         const std::string number = trimmed(row.values.front());
-        if (row.deleted || number.empty() || std::atoi(number.c_str()) == showNumber)
+        const int rowShow = std::atoi(number.c_str());
+        if (row.deleted || rowShow == 0 || rowShow == showNumber)
             continue;
         error = "The file " + fileName + " on the disk holds results of Show #  " + number +
                 ", not of the open Show #  " + std::to_string(showNumber) + ". Nothing was merged.";

@@ -14,8 +14,12 @@ namespace fs = std::filesystem;
 
 TransferOutcome transferResults(Tdmod& dmod, int showNumber, const std::string& showDateText,
                                 const fs::path& driveRoot, bool replaceExisting,
-                                const std::string& programVersion)
+                                const std::string& programVersion, const TransferProgress& progress)
 {
+    const auto announce = [&](const std::string& step) {
+        if (progress)
+            progress(step);
+    };
     TransferOutcome outcome;
     outcome.folder = transferFolderOf(driveRoot);
     std::error_code ec;
@@ -25,6 +29,7 @@ TransferOutcome transferResults(Tdmod& dmod, int showNumber, const std::string& 
             outcome.message = kTransferFolderExistsQuestion;
             return outcome;
         }
+        announce("Deleting files....");
         const FileOutcome removed = removeFolder(outcome.folder);
         if (!removed.ok) {
             outcome.message = "Error: " + removed.error;
@@ -36,6 +41,7 @@ TransferOutcome transferResults(Tdmod& dmod, int showNumber, const std::string& 
         return outcome;
     }
 
+    announce("Creating Special Tranfer Log File");
     const FileOutcome log =
         writeFileThroughTemporary(outcome.folder / kTransferLogName,
                                   transferLogText(showNumber, showDateText, programVersion));
@@ -56,6 +62,7 @@ TransferOutcome transferResults(Tdmod& dmod, int showNumber, const std::string& 
                                     "] not found!\nFile not copied");
             continue;
         }
+        announce(std::string("Copying file....   ") + name);
         const FileOutcome copied = copyFileThroughTemporary(source, outcome.folder / name);
         if (!copied.ok) {
             outcome.message = "Could not copy file " + source.filename().string() + " to " +

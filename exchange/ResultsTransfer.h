@@ -3,6 +3,7 @@
 #include "TransferLog.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,13 @@ struct TransferOutcome {
 // transfer folder. An existing transfer folder is deleted only when `replaceExisting` (the
 // secretary agreed); without it the outcome asks for that. Closes the two tables of the data
 // module so that their files are complete. Each file goes through a temporary file, so a full or
-// pulled drive leaves no half file under the real name.
+// pulled drive leaves no half file under the real name. `progress` hears each step as the window
+// shows it: "Deleting files....", "Creating Special Tranfer Log File", "Copying file....   " +
+// name.
+using TransferProgress = std::function<void(const std::string& step)>;
 TransferOutcome transferResults(Tdmod& dmod, int showNumber, const std::string& showDateText,
                                 const std::filesystem::path& driveRoot, bool replaceExisting,
-                                const std::string& programVersion = kProgramVersionText);
+                                const std::string& programVersion = kProgramVersionText,
+                                const TransferProgress& progress = {});
 
 }  // namespace vardel

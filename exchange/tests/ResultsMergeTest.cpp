@@ -210,6 +210,24 @@ TEST_F(ResultsMergeTest, BadDisksAreRefusedAndChangeNothing)
     }
 }
 
+// The score windows copy the entry's show number into the rows they make, and entries typed
+// without one give 0: such rows belong to the disk's show.
+TEST_F(ResultsMergeTest, RowsWithoutAShowNumberAreMerged)
+{
+    Row zero = resultRow("11111", {{"score", "190"}});
+    zero[0].second = "0";
+    Row blank = resultRow("22222", {{"score", "180"}});
+    blank.erase(blank.begin());
+    writeDisk(38, {zero, blank}, {});
+
+    const MergeOutcome outcome = mergeTransferDisk(*dmod, 38, drive);
+
+    ASSERT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_EQ(outcome.resultsAdded, 2);
+    ASSERT_TRUE(findLocal("11111"));
+    EXPECT_EQ(dmod->Results.GetFieldString("score"), "190");
+}
+
 TEST_F(ResultsMergeTest, AnotherVersionsDiskIsMergedWithTheVersionMessage)
 {
     writeDisk(38, {resultRow("11111", {{"score", "190"}})}, {});

@@ -49,9 +49,15 @@ TEST_F(ResultsTransferTest, ASecondTransferDeletesTheFirstOnlyWhenAgreed)
               " This disk contains a QRBDATA folder.\r\n All data will be DELETED.  Continue?");
     EXPECT_TRUE(std::filesystem::exists(transferFolder() / "other.txt"));
 
-    const TransferOutcome replaced = transferResults(*dmod, 38, "03/07/2025", drive, true);
+    std::vector<std::string> steps;
+    const TransferOutcome replaced =
+        transferResults(*dmod, 38, "03/07/2025", drive, true, kProgramVersionText,
+                        [&](const std::string& step) { steps.push_back(step); });
     ASSERT_TRUE(replaced.ok) << replaced.message;
     EXPECT_EQ(transferFiles(), threeFiles);
+    EXPECT_EQ(steps, (std::vector<std::string>{
+                         "Deleting files....", "Creating Special Tranfer Log File",
+                         "Copying file....   results.dbf", "Copying file....   sctinfo.dbf"}));
 }
 
 TEST_F(ResultsTransferTest, AMissingTableIsNotedAndTheOtherIsStillWritten)

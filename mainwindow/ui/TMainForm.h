@@ -29,6 +29,7 @@ enum class GateSheetKind;
 enum class Section;
 enum class VerifyOrder;
 class DataSource;
+class DriveList;
 class ShowPanel1;
 class TReadinessForm;
 struct ReadinessProblem;
@@ -170,6 +171,11 @@ public:
     // File / "Restore a Backup..." (TMainFormBackups.cpp).
     void RestoreBackup1Click();
     TReadinessForm* readinessWindow() const { return readiness_; }
+    // The results transfer and merge commands (TMainFormExchange.cpp).
+    void TransferResultsToDisk1Click();
+    void MergeResultsData1Click();
+    // The drives the transfer windows offer; the system's until a test gives its own.
+    void setDriveList(DriveList& drives) { drives_ = &drives; }
     ShowPanel1* entryPanel() const { return entryPanel_; }
     QPushButton* button(const std::string& name) const;
     // Shows a help or notes file of the help folder.
@@ -240,6 +246,10 @@ private:
     bool handleKey(QKeyEvent* key);
     char message(const std::string& caption, char kind, const std::string& text,
                  const std::string& buttons = {});
+    DriveList& drives();
+    // With no show open: says `why` and runs Open; true when a show is open then.
+    bool openShowFirst(const char* why);
+    void runOverResultTables(QDialog& window);
 
     Tdmod& dmod_;
     std::unique_ptr<ProgramSettings> settings_;
@@ -261,6 +271,7 @@ private:
     QWidget* calendar_ = nullptr;
     QWidget* calculator_ = nullptr;
     TReadinessForm* readiness_ = nullptr;
+    DriveList* drives_ = nullptr;
 };
 
 }  // namespace vardel

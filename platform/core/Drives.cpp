@@ -42,6 +42,13 @@ bool isRemovable(const fs::path& sysBlock, const std::string& device)
     return !disk.empty() && readsOne(sysBlock / disk / "removable");
 }
 
+// The desktop mounts USB sticks and USB hard disks under these folders; a USB hard disk reports
+// removable 0 in sysfs, so the place counts too.
+bool mountedAsMedia(const std::string& root)
+{
+    return root.rfind("/media/", 0) == 0 || root.rfind("/run/media/", 0) == 0;
+}
+
 }  // namespace
 
 std::string unescapeMountField(const std::string& field)
@@ -84,9 +91,9 @@ std::vector<Drive> SystemDriveList::drives()
         // A drive mounted twice is listed once, where it first appears.
         if (!seen.insert(root).second)
             continue;
-        result.push_back({root, isRemovable(sysBlock_, unescapeMountField(device))
-                                    ? DriveType::Removable
-                                    : DriveType::Fixed});
+        const bool removable =
+            mountedAsMedia(root) || isRemovable(sysBlock_, unescapeMountField(device));
+        result.push_back({root, removable ? DriveType::Removable : DriveType::Fixed});
     }
     return result;
 }

@@ -24,7 +24,8 @@ public:
 };
 
 // The system's mount table; a drive is removable when its block device (or the disk its
-// partition is on) says so in sysfs. Pseudo file systems (no /dev/ device) are left out.
+// partition is on) says so in sysfs, or when it is mounted under /media/ or /run/media/ where the
+// desktop puts plugged-in drives. Pseudo file systems (no /dev/ device) are left out.
 class SystemDriveList : public DriveList {
 public:
     explicit SystemDriveList(std::filesystem::path mountTable = "/proc/self/mounts",

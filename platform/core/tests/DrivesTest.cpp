@@ -49,6 +49,28 @@ TEST_F(DrivesTest, MountTableGivesDeviceDrivesInOrderWithTheirType)
     EXPECT_EQ(drives, expected);
 }
 
+TEST_F(DrivesTest, DrivesTheDesktopMountedAreRemovableWhatEverSysfsSays)
+{
+    // A USB hard disk says removable 0; the desktop still mounts it under /media or /run/media.
+    removableFlag("sda", '0');
+    removableFlag("sdc", '0');
+    removableFlag("sdd", '0');
+    const std::vector<Drive> drives =
+        drivesOf("/dev/sda1 / ext4 rw 0 0\n"
+                 "/dev/sdc1 /run/media/sue/BACKUP\\040DISK exfat rw 0 0\n"
+                 "/dev/sdd1 /media/vardel-usb ext2 rw 0 0\n"
+                 "/dev/sda2 /mediadata ext4 rw 0 0\n"
+                 "/dev/sda3 /srv/media/x ext4 rw 0 0\n");
+    const std::vector<Drive> expected = {
+        {"/", DriveType::Fixed},
+        {"/run/media/sue/BACKUP DISK/", DriveType::Removable},
+        {"/media/vardel-usb/", DriveType::Removable},
+        {"/mediadata/", DriveType::Fixed},
+        {"/srv/media/x/", DriveType::Fixed},
+    };
+    EXPECT_EQ(drives, expected);
+}
+
 TEST_F(DrivesTest, MissingMountTableGivesNoDrives)
 {
     SystemDriveList list(root / "none", root / "block");
