@@ -20,7 +20,8 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
         {"&File|&Open Existing Show...", "FileOpen", A, &TMainForm::FileOpen},
         {"&File|Close Show", "CloseShow1Click", S, &TMainForm::CloseShow1Click},
         {"&File|P&rint Setup...", "FilePrintSetup", A, &TMainForm::FilePrintSetup},
-        {"&File|Import Data From  Version 4.5", "ImportFrom1Click", L},
+        {"&File|Import Data From  Version 4.5", "ImportFrom1Click", A,
+         &TMainForm::ImportFrom1Click},
         {"&File|E&xit", "FileExit", A, &TMainForm::FileExit},
 
         {"&Databases|Mailing List", "Mailing1Click", A, &TMainForm::Mailing1Click},

@@ -67,7 +67,7 @@ TEST_F(MainFormTest, StartsWithNoShowAndTheShowMenusDisabled)
     EXPECT_TRUE(form->action("FileNew")->isEnabled());
     EXPECT_TRUE(form->action("FileOpen")->isEnabled());
     EXPECT_FALSE(form->action("CloseShow1Click")->isEnabled());
-    EXPECT_FALSE(form->action("ImportFrom1Click")->isEnabled());
+    EXPECT_TRUE(form->action("ImportFrom1Click")->isEnabled());
     EXPECT_FALSE(form->action("JudgeAssignments1Click")->isEnabled());
     EXPECT_FALSE(form->action("AgilityHIT1Click")->isEnabled());
     EXPECT_TRUE(form->action("HITwinners1Click")->isEnabled());
@@ -153,7 +153,7 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     std::filesystem::path file = makeShow(38, "10/03/2009", 1);
     scripted.answerPath(file);
     form->FileOpen();
-    for (const char* handler : {"ImportFrom1Click", "MergeResultsData1Click"}) {
+    for (const char* handler : {"MergeResultsData1Click"}) {
         ASSERT_NE(form->action(handler), nullptr) << handler;
         EXPECT_FALSE(form->action(handler)->isEnabled()) << handler;
     }
@@ -221,6 +221,21 @@ TEST_F(MainFormTest, MailingListKeepsOrClosesTheOpenShow)
         }
         form->setModalRunner({});
     }
+}
+
+TEST_F(MainFormTest, ImportFromTheOldVersionOpensWithOrWithoutAShow)
+{
+    std::vector<std::string> opened;
+    form->setModalRunner(
+        [&](QDialog& window) { opened.push_back(window.windowTitle().toStdString()); });
+    form->ImportFrom1Click();
+    scripted.answerPath(makeShow(38, "10/03/2009", 1));
+    form->FileOpen();
+    EXPECT_TRUE(form->action("ImportFrom1Click")->isEnabled());
+    form->action("ImportFrom1Click")->trigger();
+    EXPECT_EQ(opened, (std::vector<std::string>{"Import Databases From Version 3x",
+                                                "Import Databases From Version 3x"}));
+    form->setModalRunner({});
 }
 
 TEST_F(MainFormTest, EveryUsableMenuItemDoesOneThing)
