@@ -286,7 +286,8 @@ void OldDataImport::planOwners()
         const std::string oldId = oldIdOf(row);
         if (present.count(identity) > 0) {
             ++owners.outcome.alreadyPresent;
-            ownerIds_.emplace(oldId, idOfOwner[identity]);
+            if (!oldId.empty())
+                ownerIds_.emplace(oldId, idOfOwner[identity]);
             continue;
         }
         if (!added.insert(identity + (owners.deleted[row] ? "*" : " ")).second) {
@@ -305,7 +306,9 @@ void OldDataImport::planOwners()
         const std::string id = nextOwnerId(dmod_, keptIds);
         keptIds.push_back(id);
         owners.newOwnerIds[row] = id;
-        ownerIds_.emplace(oldIdOf(row), id);
+        // A dog without an owner id stays without one.
+        if (!oldIdOf(row).empty())
+            ownerIds_.emplace(oldIdOf(row), id);
         ++owners.outcome.ownersRenumbered;
     }
 }

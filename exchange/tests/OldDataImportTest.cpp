@@ -158,6 +158,16 @@ TEST_F(OldDataImportTest, OwnersKeepFreeIdsAndDogsFollowTheIdsTheirOwnersGet)
     EXPECT_EQ(dmod->Owners.GetFieldString("last"), "Jones");
 }
 
+TEST_F(OldDataImportTest, AnOwnerWithoutAnIdGetsOneButNoDogFollowsIt)
+{
+    writeOld("owners4.dbf", kOldOwnerFields, {{{"first", "Hal"}, {"last", "Blank"}}});
+    writeOld("dogmaster45.dbf", fieldsOf("Dogs"), {{{"reg", "E5"}, {"dog", "Eve"}}});
+    runImport({OldTable::Owners});
+    EXPECT_EQ(rowsOf(dmod->Owners, {"owner_id", "last"}),
+              (std::vector<std::string>{"00001;Blank;"}));
+    EXPECT_EQ(rowsOf(dmod->Dogs, {"reg", "owner_id"}), (std::vector<std::string>{"E5;;"}));
+}
+
 TEST_F(OldDataImportTest, EveryTableIsAppendedOnceAndASecondRunAddsNothing)
 {
     addCurrentRows();
