@@ -158,8 +158,10 @@ void TFolderBrowseForm1::showFolder(const fs::path& folder)
     for (fs::directory_iterator it(folder_, fs::directory_options::skip_permission_denied, error);
          !error && it != fs::directory_iterator(); it.increment(error)) {
         std::error_code typeError;
-        if (it->is_directory(typeError))
-            names.push_back(it->path().filename().string());
+        const std::string name = it->path().filename().string();
+        // Hidden folders (a leading dot) hold settings, never a user's data.
+        if (it->is_directory(typeError) && name.front() != '.')
+            names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)

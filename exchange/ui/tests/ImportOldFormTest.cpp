@@ -229,7 +229,7 @@ protected:
     void SetUp() override
     {
         DataModuleFixture::SetUp();
-        for (const char* folder : {"a/one", "a/two/deeper", "b/three"})
+        for (const char* folder : {"a/one", "a/two/deeper", "a/.hidden", "b/three"})
             fs::create_directories(root / "drives" / folder);
         drives = {(root / "drives" / "a").string() + "/", (root / "drives" / "b").string() + "/"};
     }
