@@ -3,6 +3,7 @@
 #include "OldDataImport.h"
 
 #include "BackupFolder.h"
+#include "DbfHeader.h"
 #include "EntryLookups.h"
 #include "FieldScan.h"
 #include "FileOperations.h"
@@ -126,20 +127,18 @@ std::set<std::string> currentIdentities(Tdmod& dmod, OldTable table,
 std::string shortOfItsRecords(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    unsigned char header[12] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+    unsigned char bytes[kPrologueSize] = {};
+    if (!in.read(reinterpret_cast<char*>(bytes), sizeof bytes))
         return {};
-    const uint64_t count =
-        header[4] | (header[5] << 8) | (header[6] << 16) | (static_cast<uint64_t>(header[7]) << 24);
-    const uint64_t headerLength = header[8] | (header[9] << 8);
-    const uint64_t recordLength = header[10] | (header[11] << 8);
+    const Prologue prologue = Prologue::decodeFrom(bytes);
     std::error_code error;
     const uint64_t size = fs::file_size(file, error);
-    const uint64_t needed = headerLength + count * recordLength;
+    const uint64_t needed =
+        prologue.headerLength + uint64_t{prologue.recordCount} * prologue.recordLength;
     if (error || size >= needed)
         return {};
-    return "The file holds " + std::to_string(size) + " bytes; its " + std::to_string(count) +
-           " records need " + std::to_string(needed) + ".";
+    return "The file holds " + std::to_string(size) + " bytes; its " +
+           std::to_string(prologue.recordCount) + " records need " + std::to_string(needed) + ".";
 }
 
 }  // namespace
