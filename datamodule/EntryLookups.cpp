@@ -79,10 +79,17 @@ std::string ownerEmail(Tdmod& dmod, const std::string& ownerId)
 
 std::string nextOwnerId(Tdmod& dmod)
 {
+    return nextOwnerId(dmod, {});
+}
+
+std::string nextOwnerId(Tdmod& dmod, const std::vector<std::string>& alsoTaken)
+{
     FieldScan ids(dmod.Owners, "owner_id");
     int largest = 0;
     for (uint32_t recNo = 1; recNo <= ids.recordCount(); ++recNo)
         largest = std::max(largest, ownerIdFromText(ids.text(recNo)));
+    for (const std::string& id : alsoTaken)
+        largest = std::max(largest, ownerIdFromText(id));
     char text[16];
     std::snprintf(text, sizeof text, "%05d", largest + 1);
     return text;

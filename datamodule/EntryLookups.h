@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vardel {
 
@@ -29,6 +30,8 @@ std::string ownerEmail(Tdmod& dmod, const std::string& ownerId);
 // which does not stop at 32767) plus 1, as five digits with leading zeros; "00001" for an empty
 // table.
 std::string nextOwnerId(Tdmod& dmod);
+// The same over the owner rows and the ids an import is about to add.
+std::string nextOwnerId(Tdmod& dmod, const std::vector<std::string>& alsoTaken);
 
 // The course length in yards of the show's course time row of the day ("1" or "2") for the
 // trial ("1" or "2") and the level digit (second character) of the db_key; empty when the day

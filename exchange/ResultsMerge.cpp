@@ -2,16 +2,15 @@
 
 #include "ResultsMerge.h"
 
+#include "BackupFolder.h"
 #include "FileOperations.h"
 #include "ProgramFolders.h"
 #include "TableError.h"
 #include "Tdmod.h"
 
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -202,16 +201,6 @@ std::string readWholeFile(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string timeStamp()
-{
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &parts);
-    return text;
-}
-
 }  // namespace
 
 DiskCheck checkTransferDisk(const fs::path& driveRoot, int openShowNumber,
@@ -248,12 +237,7 @@ DiskCheck checkTransferDisk(const fs::path& driveRoot, int openShowNumber,
 
 fs::path mergeBackupFolder(const Tdmod& dmod, int showNumber)
 {
-    const fs::path base = dmod.folders().showDataFolder(showNumber) / "mergebackup";
-    const std::string stamp = timeStamp();
-    fs::path folder = base / stamp;
-    for (int n = 2; fs::exists(folder); ++n)
-        folder = base / (stamp + "-" + std::to_string(n));
-    return folder;
+    return datedBackupFolder(dmod.folders().showDataFolder(showNumber) / "mergebackup");
 }
 
 MergeOutcome mergeTransferDisk(Tdmod& dmod, int openShowNumber, const fs::path& driveRoot)

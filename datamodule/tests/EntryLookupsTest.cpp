@@ -90,6 +90,13 @@ TEST_F(EntryLookupsTest, NextOwnerIdGoesOnPast32767)
     EXPECT_EQ(nextOwnerId(*dmod), "40001");
 }
 
+TEST_F(EntryLookupsTest, NextOwnerIdGoesPastIdsAboutToBeAdded)
+{
+    appendRow(dmod->Owners, {{"owner_id", "00007"}});
+    EXPECT_EQ(nextOwnerId(*dmod, {"00003", "00020", "00011"}), "00021");
+    EXPECT_EQ(nextOwnerId(*dmod, {"00003"}), "00008");
+}
+
 TEST_F(EntryLookupsTest, CourseYardsByDayTrialAndLevel)
 {
     openShow();

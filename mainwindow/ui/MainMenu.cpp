@@ -10,7 +10,6 @@ namespace vardel {
 namespace {
 constexpr auto A = MenuAvailability::Always;
 constexpr auto S = MenuAvailability::ShowOpen;
-constexpr auto L = MenuAvailability::NotYetBuilt;
 }  // namespace
 
 const std::vector<MainMenuEntry>& mainMenuEntries()
@@ -20,7 +19,8 @@ const std::vector<MainMenuEntry>& mainMenuEntries()
         {"&File|&Open Existing Show...", "FileOpen", A, &TMainForm::FileOpen},
         {"&File|Close Show", "CloseShow1Click", S, &TMainForm::CloseShow1Click},
         {"&File|P&rint Setup...", "FilePrintSetup", A, &TMainForm::FilePrintSetup},
-        {"&File|Import Data From  Version 4.5", "ImportFrom1Click", L},
+        {"&File|Import Data From  Version 4.5", "ImportFrom1Click", A,
+         &TMainForm::ImportFrom1Click},
         {"&File|Restore a Backup...", "RestoreBackup1Click", A, &TMainForm::RestoreBackup1Click},
         {"&File|E&xit", "FileExit", A, &TMainForm::FileExit},
 

@@ -60,6 +60,7 @@ public:
     void FileOpen();
     void CloseShow1Click();
     void FilePrintSetup();
+    void ImportFrom1Click();
     void FileExit();
     void ShowDates1Click();
     void Options1Click();

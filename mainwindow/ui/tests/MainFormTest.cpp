@@ -67,7 +67,7 @@ TEST_F(MainFormTest, StartsWithNoShowAndTheShowMenusDisabled)
     EXPECT_TRUE(form->action("FileNew")->isEnabled());
     EXPECT_TRUE(form->action("FileOpen")->isEnabled());
     EXPECT_FALSE(form->action("CloseShow1Click")->isEnabled());
-    EXPECT_FALSE(form->action("ImportFrom1Click")->isEnabled());
+    EXPECT_TRUE(form->action("ImportFrom1Click")->isEnabled());
     EXPECT_FALSE(form->action("JudgeAssignments1Click")->isEnabled());
     EXPECT_FALSE(form->action("AgilityHIT1Click")->isEnabled());
     EXPECT_TRUE(form->action("HITwinners1Click")->isEnabled());
@@ -153,8 +153,6 @@ TEST_F(MainFormTest, EveryMenuItemIsPresentAndLaterWindowsAreDisabled)
     std::filesystem::path file = makeShow(38, "10/03/2009", 1);
     scripted.answerPath(file);
     form->FileOpen();
-    ASSERT_NE(form->action("ImportFrom1Click"), nullptr);
-    EXPECT_FALSE(form->action("ImportFrom1Click")->isEnabled());
     EXPECT_EQ(form->action("Classes1Click")->text(), QStringLiteral("Classes && Sort Keys"));
     EXPECT_TRUE(form->action("HowToStart1Click")->isEnabled());
     EXPECT_TRUE(form->action("Owners1Click")->isEnabled());
@@ -219,6 +217,21 @@ TEST_F(MainFormTest, MailingListKeepsOrClosesTheOpenShow)
         }
         form->setModalRunner({});
     }
+}
+
+TEST_F(MainFormTest, ImportFromTheOldVersionOpensWithOrWithoutAShow)
+{
+    std::vector<std::string> opened;
+    form->setModalRunner(
+        [&](QDialog& window) { opened.push_back(window.windowTitle().toStdString()); });
+    form->ImportFrom1Click();
+    scripted.answerPath(makeShow(38, "10/03/2009", 1));
+    form->FileOpen();
+    EXPECT_TRUE(form->action("ImportFrom1Click")->isEnabled());
+    form->action("ImportFrom1Click")->trigger();
+    EXPECT_EQ(opened, (std::vector<std::string>{"Import Databases From Version 3x",
+                                                "Import Databases From Version 3x"}));
+    form->setModalRunner({});
 }
 
 TEST_F(MainFormTest, EveryUsableMenuItemDoesOneThing)
