@@ -69,9 +69,12 @@ void TReadinessForm::recheck()
 {
     problems_ = showReadinessProblems(dmod_);
     list_->clear();
-    for (const ReadinessProblem& problem : problems_)
-        list_->addTopLevelItem(new QTreeWidgetItem(
-            {toQString(problem.text), QString::fromStdString(fixPlace(problem.fix))}));
+    for (const ReadinessProblem& problem : problems_) {
+        auto* item = new QTreeWidgetItem(
+            {toQString(problem.text), QString::fromStdString(fixPlace(problem.fix))});
+        item->setToolTip(0, item->text(0));
+        list_->addTopLevelItem(item);
+    }
     const size_t count = problems_.size();
     summary_->setText(count == 0   ? QString::fromLatin1(kNoProblemsFound)
                       : count == 1 ? QStringLiteral("1 problem found")
@@ -88,6 +91,11 @@ void TReadinessForm::mendRow(int row)
     const ReadinessProblem problem = problems_[static_cast<size_t>(row)];
     mend_(problem);
     recheck();
+    // Back to the list once the mending window closed; an entry is mended in the main window.
+    if (problem.fix != ReadinessFix::Entry) {
+        raise();
+        activateWindow();
+    }
 }
 
 }  // namespace vardel
