@@ -252,13 +252,18 @@ void TImportOldForm1::ImportDataClick()
     }
 
     std::string summary = "Import finished: " + std::to_string(added) + " records added.";
-    if (present > 0)
-        summary += "\n" + std::to_string(present) +
-                   " records were left out because the current tables already hold them.";
-    if (renumbered > 0)
-        summary += "\n" + std::to_string(renumbered) +
-                   " owners were given a new Owner ID because theirs was in use; their dogs "
+    // Appended piece by piece: g++ 12 misreads "\n" + a temporary text as an overflow.
+    if (present > 0) {
+        summary += '\n';
+        summary += std::to_string(present);
+        summary += " records were left out because the current tables already hold them.";
+    }
+    if (renumbered > 0) {
+        summary += '\n';
+        summary += std::to_string(renumbered);
+        summary += " owners were given a new Owner ID because theirs was in use; their dogs "
                    "follow.";
+    }
     if (!import.backupFolder().empty())
         summary += "\nThe tables as they were before the import are in " +
                    folderText(import.backupFolder());

@@ -251,20 +251,26 @@ std::string TMergeForm1::outcomeText(const MergeOutcome& outcome)
                        " rows added.\nCourse times: " + std::to_string(outcome.courseTimesUpdated) +
                        " days updated, " + std::to_string(outcome.courseTimesAdded) +
                        " days added.";
-    if (outcome.deletedRowsSkipped > 0)
-        text += "\n" + std::to_string(outcome.deletedRowsSkipped) +
-                " rows deleted on the other PC were left out.";
+    // Appended piece by piece: g++ 12 misreads "\n" + a temporary text as an overflow.
+    if (outcome.deletedRowsSkipped > 0) {
+        text += '\n';
+        text += std::to_string(outcome.deletedRowsSkipped);
+        text += " rows deleted on the other PC were left out.";
+    }
     text += "\n\nThis PC's tables as they were before the merge are in\n" +
             outcome.backupFolder.generic_string();
     if (outcome.conflicts.empty())
         return text;
-    text += "\n\n" + std::to_string(outcome.conflicts.size()) +
-            (outcome.conflicts.size() == 1 ? " field was" : " fields were") +
-            " typed differently on both PCs; this PC's value was kept:";
+    text += "\n\n";
+    text += std::to_string(outcome.conflicts.size());
+    text += outcome.conflicts.size() == 1 ? " field was" : " fields were";
+    text += " typed differently on both PCs; this PC's value was kept:";
     if (outcome.conflicts.size() > kConflictsInMessage)
         return text + "\nthey are listed in the next window.";
-    for (const MergeConflict& conflict : outcome.conflicts)
-        text += "\n" + conflictLine(conflict);
+    for (const MergeConflict& conflict : outcome.conflicts) {
+        text += '\n';
+        text += conflictLine(conflict);
+    }
     return text;
 }
 

@@ -65,7 +65,8 @@ TWpJudgeLabelsPrintForm::TWpJudgeLabelsPrintForm(Tdmod& dmod, QWidget* parent)
                                    " Labels to print = " + std::to_string(labels)};
     for (std::string& line : sheetCountLines(labels, kSheet30.perSheet(), "You will need "))
         lines.push_back(std::move(line));
-    lines.push_back("Load your labels then press Go");
+    const std::vector<std::string> closing{"Load your labels then press Go"};
+    lines.insert(lines.end(), closing.begin(), closing.end());
     setInfoTexts(lines);
 }
 

@@ -93,9 +93,10 @@ bool TWpRibbonLabelsForm::beginJob()
     std::vector<std::string> lines{"You have " + std::to_string(count) + " Labels to print"};
     for (std::string& line : sheetCountLines(count, kSheet30.perSheet(), "You will need "))
         lines.push_back(std::move(line));
-    lines.push_back("Insert the labels in your printer then Click Print below");
-    lines.push_back("Avery Labels #  5160");
-    lines.push_back("3 - Across -- 30 labels per page");
+    const std::vector<std::string> closing{
+        "Insert the labels in your printer then Click Print below", "Avery Labels #  5160",
+        "3 - Across -- 30 labels per page"};
+    lines.insert(lines.end(), closing.begin(), closing.end());
     setInfoTexts(lines);
     chooser()->reset();
     return true;
