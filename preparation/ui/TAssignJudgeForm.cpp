@@ -3,6 +3,7 @@
 #include "AnsiText.h"
 #include "Dialogs.h"
 #include "Message.h"
+#include "NamedControls.h"
 #include "ProgramSettings.h"
 #include "Tdmod.h"
 #include "TextRules.h"
@@ -43,13 +44,6 @@ const Action kActions[] = {
     {"Add/Change Classes", "AddClassesButton", &TAssignJudgeForm::AddClassesClick},
     {"Delete Judge", "DeleteJudgeButton", &TAssignJudgeForm::DeleteJudgeClick},
 };
-
-QPushButton* makeButton(const char* caption, const char* objectName, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    return button;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "HighInTrialWindows.h"
 #include "LoadedClassBook.h"
+#include "NamedControls.h"
 #include "Placings.h"
 #include "ProgramSettings.h"
 #include "ResultsTable.h"
@@ -39,20 +40,6 @@
 namespace vardel {
 
 namespace {
-
-QPushButton* makeButton(const char* caption, const char* objectName, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    return button;
-}
-
-QAction* menuItem(QMenu& menu, const std::string& caption, const char* objectName)
-{
-    QAction* action = menu.addAction(toQString(caption));
-    action->setObjectName(QString::fromLatin1(objectName));
-    return action;
-}
 
 }  // namespace
 
@@ -186,7 +173,7 @@ void TScoresForm::buildMenus(QBoxLayout& layout, QBoxLayout& buttons)
                                               &TScoresForm::PlacingsOrderClick,
                                               &TScoresForm::RegistrationOrderClick};
     for (int i = 0; i < 3; ++i) {
-        QAction* item = menuItem(*index, orderItems[i].first, orderItems[i].second);
+        QAction* item = menuItem(*index, toQString(orderItems[i].first), orderItems[i].second);
         item->setCheckable(true);
         orders->addAction(item);
         connect(item, &QAction::triggered, this, orderHandlers[i]);
@@ -197,7 +184,7 @@ void TScoresForm::buildMenus(QBoxLayout& layout, QBoxLayout& buttons)
     QMenu* view = nullptr;
     if (!setup_.hitCaption.empty()) {
         view = menus->addMenu(QStringLiteral("&View"));
-        QAction* hit = menuItem(*view, setup_.hitCaption, "HighInTrial");
+        QAction* hit = menuItem(*view, toQString(setup_.hitCaption), "HighInTrial");
         connect(hit, &QAction::triggered, this, &TScoresForm::HighInTrialClick);
     }
 
@@ -205,7 +192,7 @@ void TScoresForm::buildMenus(QBoxLayout& layout, QBoxLayout& buttons)
     QAction* print = menuItem(*report, "Print Class Results ", "PrintClassResults");
     connect(print, &QAction::triggered, this, &TScoresForm::PrintClick);
     classActions_.push_back(print);
-    QAction* ribbons = menuItem(*report, setup_.ribbonCaption, "RibbonLabels");
+    QAction* ribbons = menuItem(*report, toQString(setup_.ribbonCaption), "RibbonLabels");
     connect(ribbons, &QAction::triggered, this, &TScoresForm::RibbonLabelsClick);
 
     QMenu* tasks = menus->addMenu(QStringLiteral("&Tasks"));

@@ -1,5 +1,6 @@
 #include "TBodyWeightForm.h"
 
+#include "NamedControls.h"
 #include "TWpJudgeLabsForm1.h"
 
 #include "AnsiText.h"
@@ -55,20 +56,6 @@ std::string& rememberedSearch()
 {
     static std::string text;
     return text;
-}
-
-QPushButton* makeButton(const char* caption, const char* objectName, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    return button;
-}
-
-QAction* menuItem(QMenu& menu, const char* caption, const char* objectName)
-{
-    QAction* action = menu.addAction(QString::fromLatin1(caption));
-    action->setObjectName(QString::fromLatin1(objectName));
-    return action;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "TWeightPullResultsForm.h"
 
+#include "NamedControls.h"
 #include "TWpRibbonLabelsForm.h"
 
 #include "AnsiText.h"
@@ -72,20 +73,6 @@ std::string& rememberedSearch()
 {
     static std::string text;
     return text;
-}
-
-QPushButton* makeButton(const char* caption, const char* objectName, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    return button;
-}
-
-QAction* menuItem(QMenu& menu, const char* caption, const char* objectName)
-{
-    QAction* action = menu.addAction(QString::fromLatin1(caption));
-    action->setObjectName(QString::fromLatin1(objectName));
-    return action;
 }
 
 // A status letter in "Wt Pulled" needs no time: leaving the call name ends the row.

@@ -2,6 +2,7 @@
 
 #include "AnsiText.h"
 #include "LabelSheet.h"
+#include "OptionControls.h"
 #include "ProgramSettings.h"
 #include "Tdmod.h"
 #include "WaitCursor.h"
@@ -32,14 +33,6 @@ LabelWindowSetup printSetup()
     setup.abortCaption = "A&bort Printing";
     setup.closeAfterAbort = true;
     return setup;
-}
-
-QLabel* addText(QVBoxLayout* layout, QWidget* parent, const char* text)
-{
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setWordWrap(true);
-    layout->addWidget(label);
-    return label;
 }
 
 QLabel* addPanel(QHBoxLayout* layout, QWidget* parent, const char* name, const QString& text)

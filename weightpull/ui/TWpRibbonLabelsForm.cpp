@@ -1,6 +1,7 @@
 #include "TWpRibbonLabelsForm.h"
 
 #include "LabelSheet.h"
+#include "OptionControls.h"
 #include "ProgramSettings.h"
 #include "Tdmod.h"
 #include "WeightPullRibbons.h"
@@ -26,30 +27,6 @@ LabelWindowSetup ribbonSetup()
     setup.printCaption = "Print ";
     setup.closeCaption = "Cancel ";
     return setup;
-}
-
-void addText(QVBoxLayout* layout, QWidget* parent, const char* text)
-{
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setWordWrap(true);
-    layout->addWidget(label);
-}
-
-QButtonGroup* addChoice(QLayout* layout, QWidget* parent, const char* title,
-                        std::initializer_list<const char*> items)
-{
-    auto* box = new QGroupBox(QString::fromLatin1(title), parent);
-    auto* column = new QVBoxLayout(box);
-    auto* group = new QButtonGroup(box);
-    int id = 0;
-    for (const char* item : items) {
-        auto* button = new QRadioButton(QString::fromLatin1(item), box);
-        group->addButton(button, id++);
-        column->addWidget(button);
-    }
-    group->button(0)->setChecked(true);
-    layout->addWidget(box);
-    return group;
 }
 
 }  // namespace
