@@ -12,11 +12,11 @@
 #include "ProgramSettings.h"
 #include "ResultsTable.h"
 #include "ScoreBookLines.h"
-#include "ScoreGrid.h"
 #include "StatusWords.h"
 #include "TCalculatorForm.h"
 #include "Tdmod.h"
 #include "TextRules.h"
+#include "TypedGrid.h"
 #include "WaitCursor.h"
 #include "WindowPlaceKeeper.h"
 
@@ -129,15 +129,15 @@ void TScoresForm::buildControls()
     classControls_.push_back(navigator_);
 
     auto* body = new QHBoxLayout;
-    grid_ = new ScoreGrid(this);
-    grid_->setObjectName(QStringLiteral("ScoreGrid"));
+    grid_ = new TypedGrid(this);
+    grid_->setObjectName(QStringLiteral("TypedGrid"));
     grid_->setAccessibleName(QStringLiteral("Scores"));
-    grid_->setFirstTypedField(setup_.firstTypedField);
+    grid_->setRowFields(setup_.firstTypedField);
     grid_->setCellCheck(
         [this](const std::string& field, const QString& text) { return checkTyped(field, text); });
     grid_->hide();
-    connect(grid_, &ScoreGrid::fieldLeft, this, &TScoresForm::onFieldLeft);
-    connect(grid_, &ScoreGrid::fieldEntered, this, &TScoresForm::onFieldEntered);
+    connect(grid_, &TypedGrid::fieldLeft, this, &TScoresForm::onFieldLeft);
+    connect(grid_, &TypedGrid::fieldEntered, this, &TScoresForm::onFieldEntered);
     body->addWidget(grid_, 1);
     body->addWidget(buildCalculatorPanel());
     layout->addLayout(body, 1);

@@ -29,7 +29,7 @@ inline constexpr const char* kSelectClassCaption = "Select Class then press LOAD
 class DataSource;
 class DayTrialTabs;
 class DbNavigator;
-class ScoreGrid;
+class TypedGrid;
 class Tdmod;
 
 // The window every score window is made of: day and trial tabs, the class drop-down from the
@@ -74,7 +74,7 @@ public:
     const ScoreWindowSetup& setup() const { return setup_; }
     DayTrialTabs* tabs() const { return tabs_; }
     QComboBox* classBox() const { return classBox_; }
-    ScoreGrid* grid() const { return grid_; }
+    TypedGrid* grid() const { return grid_; }
     DbNavigator* navigator() const { return navigator_; }
     QPushButton* button(const char* objectName) const;
     QAction* action(const char* objectName) const;
@@ -147,7 +147,7 @@ private:
     QComboBox* classBox_ = nullptr;
     QLabel* classLabel_ = nullptr;
     QPlainTextEdit* help_ = nullptr;
-    ScoreGrid* grid_ = nullptr;
+    TypedGrid* grid_ = nullptr;
     DataSource* source_ = nullptr;
     DbNavigator* navigator_ = nullptr;
     QLabel* orderText_ = nullptr;

@@ -13,12 +13,12 @@
 #include "ProgramSettings.h"
 #include "ResultsTable.h"
 #include "ScoreBookLines.h"
-#include "ScoreGrid.h"
 #include "StatusWords.h"
 #include "TCalculatorForm.h"
 #include "TShowLabelForms.h"
 #include "Tdmod.h"
 #include "TextRules.h"
+#include "TypedGrid.h"
 #include "WaitCursor.h"
 #include "WindowPlaceKeeper.h"
 

@@ -13,11 +13,11 @@
 #include "ProgramSettings.h"
 #include "ResultsTable.h"
 #include "ScoreBookLines.h"
-#include "ScoreGrid.h"
 #include "StatusWords.h"
 #include "TCalculatorForm.h"
 #include "Tdmod.h"
 #include "TextRules.h"
+#include "TypedGrid.h"
 #include "WaitCursor.h"
 #include "WindowPlaceKeeper.h"
 

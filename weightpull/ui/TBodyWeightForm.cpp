@@ -16,7 +16,7 @@
 #include "RecordSearch.h"
 #include "Tdmod.h"
 #include "TextRules.h"
-#include "WeightGrid.h"
+#include "TypedGrid.h"
 #include "WeightInput.h"
 #include "WeightPullDays.h"
 #include "WindowPlaceKeeper.h"
@@ -153,14 +153,16 @@ void TBodyWeightForm::buildControls()
         layout->addWidget(line);
     }
 
-    grid_ = new WeightGrid(this);
+    grid_ = new TypedGrid(this);
+    // The table's move to another row posts the row left.
+    grid_->setRowChangeLeavesField(false);
     grid_->setObjectName(QStringLiteral("BodyWeightGrid"));
     grid_->setAccessibleName(QStringLiteral("Weight Pull Entries"));
     grid_->bind(source_);
     grid_->setCellCheck(
         [this](const std::string& field, const QString& text) { return checkTyped(field, text); });
-    connect(grid_, &WeightGrid::fieldLeft, this, &TBodyWeightForm::onFieldLeft);
-    connect(grid_, &WeightGrid::rowDone, this, &TBodyWeightForm::onRowDone);
+    connect(grid_, &TypedGrid::fieldLeft, this, &TBodyWeightForm::onFieldLeft);
+    connect(grid_, &TypedGrid::rowDone, this, &TBodyWeightForm::onRowDone);
     layout->addWidget(grid_, 1);
 
     auto* status = new QStatusBar(this);

@@ -22,7 +22,7 @@ class DataSource;
 class DbNavigator;
 class TTzDbf;
 class Tdmod;
-class WeightGrid;
+class TypedGrid;
 
 // "Input Body Weight for Weight Pull Entries": the entries pulling on the chosen day, their body
 // weight and class section typed into the grid, the division and weight class worked out on
@@ -53,7 +53,7 @@ public:
     // Controls and state, for the tests.
     int day() const { return day_; }
     QTabBar* dayTabs() const { return dayTabs_; }
-    WeightGrid* grid() const { return grid_; }
+    TypedGrid* grid() const { return grid_; }
     DbNavigator* navigator() const { return navigator_; }
     QString statusText(int panel) const;
     QPushButton* button(const char* objectName) const;
@@ -83,7 +83,7 @@ private:
     int day_ = 1;
     QTabBar* dayTabs_ = nullptr;
     DataSource* source_ = nullptr;
-    WeightGrid* grid_ = nullptr;
+    TypedGrid* grid_ = nullptr;
     DbNavigator* navigator_ = nullptr;
     QLabel* panels_[3] = {};
     std::vector<QLabel*> header_;

@@ -15,7 +15,7 @@
 #include "TableModel.h"
 #include "Tdmod.h"
 #include "TextRules.h"
-#include "WeightGrid.h"
+#include "TypedGrid.h"
 #include "WeightInput.h"
 #include "WeightPullDays.h"
 #include "WeightPullPlacings.h"
@@ -201,14 +201,16 @@ void TWeightPullResultsForm::buildControls()
     help_->setFixedHeight(help_->fontMetrics().lineSpacing() * 5 + 14);
     layout->addWidget(help_);
 
-    grid_ = new WeightGrid(this);
+    grid_ = new TypedGrid(this);
+    // The table's move to another row posts the row left.
+    grid_->setRowChangeLeavesField(false);
     grid_->setObjectName(QStringLiteral("ResultsGrid"));
     grid_->setAccessibleName(QStringLiteral("Results"));
     grid_->setRowFields("callname", "runtime");
     grid_->setCellCheck(
         [this](const std::string& field, const QString& text) { return checkTyped(field, text); });
-    connect(grid_, &WeightGrid::fieldLeft, this, &TWeightPullResultsForm::onFieldLeft);
-    connect(grid_, &WeightGrid::fieldEntered, this, &TWeightPullResultsForm::onFieldEntered);
+    connect(grid_, &TypedGrid::fieldLeft, this, &TWeightPullResultsForm::onFieldLeft);
+    connect(grid_, &TypedGrid::fieldEntered, this, &TWeightPullResultsForm::onFieldEntered);
     grid_->hide();
     layout->addWidget(grid_, 1);
 

@@ -22,7 +22,7 @@ namespace vardel {
 class DataSource;
 class DbNavigator;
 class Tdmod;
-class WeightGrid;
+class TypedGrid;
 
 // "Input Weight Pull Results": a class of the chosen day (class section and weight class) is
 // loaded into the results table and typed a dog at a time: the most weight pulled or a status
@@ -57,7 +57,7 @@ public:
     bool classLoaded() const { return loaded_; }
     QTabBar* dayTabs() const { return dayTabs_; }
     QComboBox* classBox() const { return classBox_; }
-    WeightGrid* grid() const { return grid_; }
+    TypedGrid* grid() const { return grid_; }
     DbNavigator* navigator() const { return navigator_; }
     QMenu* tasksMenu() const { return tasksMenu_; }
     QString statusText() const;
@@ -97,7 +97,7 @@ private:
     QComboBox* classBox_ = nullptr;
     QPlainTextEdit* help_ = nullptr;
     DataSource* source_ = nullptr;
-    WeightGrid* grid_ = nullptr;
+    TypedGrid* grid_ = nullptr;
     DbNavigator* navigator_ = nullptr;
     QLabel* orderPanel_ = nullptr;
     QMenu* tasksMenu_ = nullptr;

@@ -108,7 +108,7 @@ TEST_F(AgilityScoresFormTest, ATypedLineIsPostedBeforeAnyAction)
 {
     open<TAgilScoresForm3>(0);
     type(QStringLiteral("30"));
-    ScoreGrid& grid = *form->grid();
+    TypedGrid& grid = *form->grid();
     grid.edit(grid.currentIndex());
     qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()))->setText(QStringLiteral("185"));
     form->PlacingsOrderClick();

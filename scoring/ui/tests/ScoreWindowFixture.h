@@ -1,9 +1,9 @@
 #pragma once
 
 #include "DataModuleFixture.h"
-#include "ScoreGrid.h"
 #include "TScoresForm.h"
 #include "TextRules.h"
+#include "TypedGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -77,7 +77,7 @@ protected:
     void type(const QString& text)
     {
         QApplication::processEvents();  // the rows as the grid shows them by now
-        ScoreGrid& grid = *form->grid();
+        TypedGrid& grid = *form->grid();
         const QModelIndex at = grid.currentIndex();
         grid.edit(at);
         auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(at));

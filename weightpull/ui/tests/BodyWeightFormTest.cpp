@@ -91,7 +91,7 @@ TEST_F(BodyWeightFormTest, DayTabsOfAShowPullingOnDay2OnlyAndTheWindowsLayout)
 TEST_F(BodyWeightFormTest, TypedWeightAndSectionArePostedAndTheCursorMovesToTheNextDog)
 {
     openOnDay2();
-    WeightGrid& grid = *form->grid();
+    TypedGrid& grid = *form->grid();
     EXPECT_EQ(field(), "d2bodywt");
     type(grid, QStringLiteral("45"));
     EXPECT_EQ(field(), "d2wpsec");
@@ -126,7 +126,7 @@ TEST_F(BodyWeightFormTest, TypedWeightAndSectionArePostedAndTheCursorMovesToTheN
 TEST_F(BodyWeightFormTest, ARefusedWeightShowsTheMessageAndLeavesTheRowAsItWas)
 {
     openOnDay2();
-    WeightGrid& grid = *form->grid();
+    TypedGrid& grid = *form->grid();
     type(grid, QStringLiteral("45"));
     type(grid, QStringLiteral("r"));
     const struct {

@@ -143,7 +143,7 @@ TEST_F(WeightPullResultsFormTest, ClassesLoadOnlyWhenChosenAndTheControlsFollow)
 TEST_F(WeightPullResultsFormTest, TypedPullsArePostedThroughTheRuleAndTheCursorMovesOn)
 {
     openAndLoad();
-    WeightGrid& grid = *form->grid();
+    TypedGrid& grid = *form->grid();
     enter();
     EXPECT_EQ(field(), "maxpulled");
     EXPECT_EQ(trimmed(dmod->WpResults.GetFieldString("runtime")), "0");
@@ -179,7 +179,7 @@ TEST_F(WeightPullResultsFormTest, TypedPullsArePostedThroughTheRuleAndTheCursorM
 TEST_F(WeightPullResultsFormTest, ARefusedWeightShowsTheMessageAndLeavesTheRowAsItWas)
 {
     openAndLoad();
-    WeightGrid& grid = *form->grid();
+    TypedGrid& grid = *form->grid();
     enter();
     type(grid, QStringLiteral("750"));
     type(grid, QStringLiteral("65.23"));
@@ -207,7 +207,7 @@ TEST_F(WeightPullResultsFormTest, ARefusedWeightShowsTheMessageAndLeavesTheRowAs
 TEST_F(WeightPullResultsFormTest, LeavingTheCallNameGoesToTheWeightUnlessTheRowIsAStatus)
 {
     openAndLoad();
-    WeightGrid& grid = *form->grid();
+    TypedGrid& grid = *form->grid();
     grid.setCurrentIndex(grid.model()->index(0, grid.columnOf("place")));
     QApplication::processEvents();
     EXPECT_EQ(field(), "maxpulled");
@@ -225,7 +225,7 @@ TEST_F(WeightPullResultsFormTest, LeavingTheCallNameGoesToTheWeightUnlessTheRowI
 TEST_F(WeightPullResultsFormTest, PlacingsPrintingAndDeletingWorkOnTheLoadedClass)
 {
     openAndLoad();
-    WeightGrid& grid = *form->grid();
+    TypedGrid& grid = *form->grid();
     for (const char* weight : {"600", "700", "300"}) {
         enter();
         type(grid, QString::fromLatin1(weight));

@@ -2,7 +2,7 @@
 
 #include "DataModuleFixture.h"
 #include "TextRules.h"
-#include "WeightGrid.h"
+#include "TypedGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -41,7 +41,7 @@ protected:
     }
 
     // Opens the current cell's editor, types the text and presses Enter in it.
-    static void type(WeightGrid& grid, const QString& text)
+    static void type(TypedGrid& grid, const QString& text)
     {
         QApplication::processEvents();
         const QModelIndex at = grid.currentIndex();

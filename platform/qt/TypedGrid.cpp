@@ -1,4 +1,6 @@
-#include "ScoreGrid.h"
+#include "TypedGrid.h"
+
+#include "TableModel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,9 +10,9 @@
 namespace vardel {
 
 // Writes a cell only when the grid's check accepts the typed text.
-class CheckedDelegate : public QStyledItemDelegate {
+class CheckedCellDelegate : public QStyledItemDelegate {
 public:
-    explicit CheckedDelegate(ScoreGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+    explicit CheckedCellDelegate(TypedGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
 
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override
@@ -22,24 +24,30 @@ public:
     }
 
 private:
-    ScoreGrid& grid_;
+    TypedGrid& grid_;
 };
 
-ScoreGrid::ScoreGrid(QWidget* parent) : DbGrid(parent)
+TypedGrid::TypedGrid(QWidget* parent) : DbGrid(parent)
 {
-    setItemDelegate(new CheckedDelegate(*this));
+    setItemDelegate(new CheckedCellDelegate(*this));
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     tableModel()->setPostsEachEdit(false);
 }
 
-bool ScoreGrid::accepts(int column, const QString& text) const
+void TypedGrid::setRowFields(std::string firstField, std::string lastField)
+{
+    firstField_ = std::move(firstField);
+    lastField_ = std::move(lastField);
+}
+
+bool TypedGrid::accepts(int column, const QString& text) const
 {
     return !check_ || check_(fieldOf(column), text);
 }
 
-std::string ScoreGrid::fieldOf(int column) const
+std::string TypedGrid::fieldOf(int column) const
 {
     const auto& columns = tableModel()->columns();
     if (column < 0 || column >= static_cast<int>(columns.size()))
@@ -47,7 +55,7 @@ std::string ScoreGrid::fieldOf(int column) const
     return columns[static_cast<std::size_t>(column)].field;
 }
 
-int ScoreGrid::columnOf(const std::string& field) const
+int TypedGrid::columnOf(const std::string& field) const
 {
     const auto& columns = tableModel()->columns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -57,7 +65,15 @@ int ScoreGrid::columnOf(const std::string& field) const
     return -1;
 }
 
-void ScoreGrid::commitEditing()
+void TypedGrid::goToField(const std::string& field)
+{
+    const int column = columnOf(field);
+    const int row = std::max(currentIndex().row(), 0);
+    if (column >= 0 && row < model()->rowCount())
+        setCurrentIndex(model()->index(row, column));
+}
+
+void TypedGrid::commitEditing()
 {
     if (state() != QAbstractItemView::EditingState)
         return;
@@ -67,25 +83,27 @@ void ScoreGrid::commitEditing()
     }
 }
 
-void ScoreGrid::advance()
+bool TypedGrid::advance()
 {
     const QModelIndex at = currentIndex();
     if (!at.isValid())
-        return;
-    const int lastColumn = model()->columnCount() - 1;
-    if (at.column() < lastColumn) {
+        return false;
+    const int last = columnOf(lastField_);
+    if (at.column() < (last < 0 ? model()->columnCount() - 1 : last)) {
         setCurrentIndex(model()->index(at.row(), at.column() + 1));
-        return;
+        return false;
     }
     if (at.row() + 1 >= model()->rowCount()) {
         QApplication::beep();
         emit fieldLeft(fieldOf(at.column()));
-        return;
+        return false;
     }
-    setCurrentIndex(model()->index(at.row() + 1, std::max(columnOf(firstTypedField_), 0)));
+    setCurrentIndex(model()->index(at.row() + 1, std::max(columnOf(firstField_), 0)));
+    emit rowDone();
+    return true;
 }
 
-void ScoreGrid::keyPressEvent(QKeyEvent* event)
+void TypedGrid::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && state() != QAbstractItemView::EditingState) {
@@ -95,7 +113,7 @@ void ScoreGrid::keyPressEvent(QKeyEvent* event)
     DbGrid::keyPressEvent(event);
 }
 
-void ScoreGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+void TypedGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     DbGrid::closeEditor(editor, hint);
     // Enter in an open editor submits it; the cursor then moves on as Enter outside does.
@@ -103,10 +121,11 @@ void ScoreGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
         advance();
 }
 
-void ScoreGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+void TypedGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     DbGrid::currentChanged(current, previous);
-    if (previous.isValid() && previous != current)
+    if (previous.isValid() && previous != current &&
+        (rowChangeLeavesField_ || previous.row() == current.row()))
         emit fieldLeft(fieldOf(previous.column()));
     if (current.isValid() &&
         (previous.column() != current.column() || previous.row() != current.row()))
