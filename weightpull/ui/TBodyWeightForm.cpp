@@ -1,12 +1,13 @@
 #include "TBodyWeightForm.h"
 
+#include "WeightPullWindowParts.h"
+
 #include "NamedControls.h"
 #include "TWpJudgeLabsForm1.h"
 
 #include "AnsiText.h"
 #include "BodyWeightPosting.h"
 #include "DataSource.h"
-#include "DbLabel.h"
 #include "DbNavigator.h"
 #include "DerivedFields.h"
 #include "Dialogs.h"
@@ -24,7 +25,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -95,33 +95,14 @@ void TBodyWeightForm::buildControls()
     auto* layout = new QVBoxLayout(this);
     buildMenus(*this);
 
-    dayTabs_ = new QTabBar(this);
-    dayTabs_->setObjectName(QStringLiteral("DayTabs"));
-    dayTabs_->setAccessibleName(QStringLiteral("Days"));
-    dayTabs_->setExpanding(false);
+    dayTabs_ = addDayTabs(*layout, this);
     connect(dayTabs_, &QTabBar::currentChanged, this, &TBodyWeightForm::DayChosen);
-    layout->addWidget(dayTabs_);
 
     source_ = new DataSource(&dmod_.TzDbf1, this);
-    auto* header = new QFormLayout;
-    const std::pair<const char*, const char*> fields[] = {
-        {"Dog's Registerd Name", "dog"}, {"Breed", "breed"}, {"QRB #", "reg"}};
-    for (const auto& [caption, field] : fields) {
-        auto* value = new DbLabel(this);
-        value->setObjectName(QString::fromLatin1(field));
-        value->setAccessibleName(QString::fromLatin1(caption));
-        value->setFrameShape(QFrame::StyledPanel);
-        value->bind(source_, field);
-        header->addRow(QString::fromLatin1(caption), value);
-        header_.push_back(value);
-    }
-    layout->addLayout(header);
+    header_ = addDogHeader(*layout, this, source_);
 
     auto* buttons = new QHBoxLayout;
-    navigator_ = new DbNavigator(this);
-    navigator_->setVisibleButtons({DbNavigator::Button::First, DbNavigator::Button::Prior,
-                                   DbNavigator::Button::Next, DbNavigator::Button::Last});
-    navigator_->bind(source_);
+    navigator_ = makeNavigator(this, source_);
     buttons->addWidget(navigator_);
     QPushButton* find = makeButton("&Find by Index", "FindButton", this);
     connect(find, &QPushButton::clicked, this, &TBodyWeightForm::FindClick);

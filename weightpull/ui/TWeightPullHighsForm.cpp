@@ -1,5 +1,7 @@
 #include "TWeightPullHighsForm.h"
 
+#include "WeightPullWindowParts.h"
+
 #include "AnsiText.h"
 #include "DataSource.h"
 #include "DbGrid.h"
@@ -81,12 +83,8 @@ void TWeightPullHighsForm::buildControls()
         orderActions_.push_back(item);
     }
 
-    dayTabs_ = new QTabBar(this);
-    dayTabs_->setObjectName(QStringLiteral("DayTabs"));
-    dayTabs_->setAccessibleName(QStringLiteral("Days"));
-    dayTabs_->setExpanding(false);
+    dayTabs_ = addDayTabs(*layout, this);
     connect(dayTabs_, &QTabBar::currentChanged, this, &TWeightPullHighsForm::DayChosen);
-    layout->addWidget(dayTabs_);
 
     auto* hint = new QLabel(QStringLiteral("Select the DAY and then which HIGH you want.  Then you "
                                            "can record the info on QRB's Weight Pull. Report"),
@@ -135,10 +133,7 @@ void TWeightPullHighsForm::buildControls()
 
     source_ = new DataSource(&dmod_.WpResults, this);
     auto* navigation = new QHBoxLayout;
-    navigator_ = new DbNavigator(this);
-    navigator_->setVisibleButtons({DbNavigator::Button::First, DbNavigator::Button::Prior,
-                                   DbNavigator::Button::Next, DbNavigator::Button::Last});
-    navigator_->bind(source_);
+    navigator_ = makeNavigator(this, source_);
     navigation->addWidget(navigator_);
     navigation->addStretch(1);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);

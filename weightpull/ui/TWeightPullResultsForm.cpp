@@ -1,12 +1,13 @@
 #include "TWeightPullResultsForm.h"
 
+#include "WeightPullWindowParts.h"
+
 #include "NamedControls.h"
 #include "TWpRibbonLabelsForm.h"
 
 #include "AnsiText.h"
 #include "ClassText.h"
 #include "DataSource.h"
-#include "DbLabel.h"
 #include "DbNavigator.h"
 #include "Dialogs.h"
 #include "ProgramSettings.h"
@@ -25,7 +26,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -130,12 +130,8 @@ void TWeightPullResultsForm::buildControls()
     auto* layout = new QVBoxLayout(this);
     buildMenus();
 
-    dayTabs_ = new QTabBar(this);
-    dayTabs_->setObjectName(QStringLiteral("DayTabs"));
-    dayTabs_->setAccessibleName(QStringLiteral("Days"));
-    dayTabs_->setExpanding(false);
+    dayTabs_ = addDayTabs(*layout, this);
     connect(dayTabs_, &QTabBar::currentChanged, this, &TWeightPullResultsForm::DayChosen);
-    layout->addWidget(dayTabs_);
 
     auto* classRow = new QHBoxLayout;
     auto* classCaption =
@@ -156,24 +152,10 @@ void TWeightPullResultsForm::buildControls()
     layout->addLayout(classRow);
 
     source_ = new DataSource(&dmod_.WpResults, this);
-    auto* header = new QFormLayout;
-    const std::pair<const char*, const char*> fields[] = {
-        {"Dog's Registerd Name", "dog"}, {"Breed", "breed"}, {"QRB #", "reg"}};
-    for (const auto& [caption, field] : fields) {
-        auto* value = new DbLabel(this);
-        value->setObjectName(QString::fromLatin1(field));
-        value->setAccessibleName(QString::fromLatin1(caption));
-        value->setFrameShape(QFrame::StyledPanel);
-        value->bind(source_, field);
-        header->addRow(QString::fromLatin1(caption), value);
-    }
-    layout->addLayout(header);
+    addDogHeader(*layout, this, source_);
 
     auto* buttons = new QHBoxLayout;
-    navigator_ = new DbNavigator(this);
-    navigator_->setVisibleButtons({DbNavigator::Button::First, DbNavigator::Button::Prior,
-                                   DbNavigator::Button::Next, DbNavigator::Button::Last});
-    navigator_->bind(source_);
+    navigator_ = makeNavigator(this, source_);
     buttons->addWidget(navigator_);
     QPushButton* find = makeButton("&Find by Index", "FindButton", this);
     connect(find, &QPushButton::clicked, this, &TWeightPullResultsForm::FindClick);
