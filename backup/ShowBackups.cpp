@@ -1,6 +1,7 @@
 #include "ShowBackups.h"
 
 #include "FileOperations.h"
+#include "ProgramFolders.h"
 
 #include <algorithm>
 #include <fstream>
@@ -22,12 +23,6 @@ std::string folderNameOf(const std::string& taken)
     std::replace(name.begin(), name.end(), ' ', '_');
     std::replace(name.begin(), name.end(), ':', '-');
     return name;
-}
-
-std::string showText(int showNumber)
-{
-    std::string text = std::to_string(showNumber);
-    return std::string(text.size() < 5 ? 5 - text.size() : 0, '0') + text;
 }
 
 fs::path relativeTo(const fs::path& root, const fs::path& path)
@@ -57,8 +52,8 @@ std::vector<fs::path> filesOf(const fs::path& root, const std::vector<fs::path>&
 std::string manifestText(int showNumber, const std::string& taken, const std::string& reason,
                          const fs::path& folder, const std::vector<fs::path>& files)
 {
-    std::string text =
-        "Show=" + showText(showNumber) + "\r\nTaken=" + taken + "\r\nReason=" + reason + "\r\n";
+    std::string text = "Show=" + backupShowText(showNumber) + "\r\nTaken=" + taken +
+                       "\r\nReason=" + reason + "\r\n";
     std::error_code ec;
     for (const fs::path& file : files)
         text += "File=" + file.generic_string() + "|" +
@@ -90,6 +85,7 @@ BackupListing readListing(const fs::path& folder)
         return listing;
     }
     std::map<fs::path, std::uintmax_t> sizes;
+    bool hasShow = false;
     for (std::string line; std::getline(in, line);) {
         line = withoutCr(line);
         const size_t equals = line.find('=');
@@ -98,6 +94,7 @@ BackupListing readListing(const fs::path& folder)
         const std::string key = line.substr(0, equals);
         const std::string value = line.substr(equals + 1);
         if (key == "Show") {
+            hasShow = true;
             listing.showNumber = std::atoi(value.c_str());
         } else if (key == "Taken") {
             listing.taken = value;
@@ -114,7 +111,7 @@ BackupListing readListing(const fs::path& folder)
             sizes[file] = std::strtoull(value.c_str() + bar + 1, nullptr, 10);
         }
     }
-    if (listing.showNumber == 0 || sizes.empty()) {
+    if (!hasShow || sizes.empty()) {
         listing.problem = "damaged: " + std::string(kBackupManifest) + " is incomplete";
         return listing;
     }
@@ -132,6 +129,11 @@ BackupListing readListing(const fs::path& folder)
 
 }  // namespace
 
+std::string backupShowText(int showNumber)
+{
+    return showNumber > 0 ? showNumberText(showNumber) : "00000";
+}
+
 BackupOutcome takeBackup(const fs::path& programFolder, const BackupRequest& request,
                          const std::string& taken)
 {
@@ -147,7 +149,7 @@ BackupOutcome takeBackup(const fs::path& programFolder, const BackupRequest& req
     const std::vector<fs::path> files = filesOf(programFolder, request.paths);
     auto fail = [&](const std::string& error) {
         removeFolder(partial);
-        outcome.message = "The backup of show " + showText(request.showNumber) +
+        outcome.message = "The backup of show " + backupShowText(request.showNumber) +
                           " could not be made in " + backups.string() + ": " + error +
                           "\r\nNothing was changed.";
         return outcome;
@@ -231,9 +233,11 @@ RestoreOutcome restoreBackup(const fs::path& programFolder, const BackupListing&
     }
     // The show's folder as it is now goes into the safety backup whole: files the backup lacks
     // are removed by the restore.
-    const fs::path showFolder = fs::path("catdata") / ("cat" + showText(backup.showNumber));
+    std::vector<fs::path> showFolders;
+    if (backup.showNumber > 0)
+        showFolders.push_back(ProgramFolders(programFolder).showDataFolder(backup.showNumber));
     std::vector<fs::path> current = backup.files;
-    current.push_back(showFolder);
+    current.insert(current.end(), showFolders.begin(), showFolders.end());
     const BackupOutcome safety = takeBackup(
         programFolder,
         {backup.showNumber, "Before restoring the backup of " + backup.taken, current}, taken);
@@ -258,7 +262,7 @@ RestoreOutcome restoreBackup(const fs::path& programFolder, const BackupListing&
     // backup brought that were not there before.
     auto removeOthers = [&](const BackupListing& kept) {
         const std::set<fs::path> keep(kept.files.begin(), kept.files.end());
-        std::vector<fs::path> candidates = filesOf(programFolder, {showFolder});
+        std::vector<fs::path> candidates = filesOf(programFolder, showFolders);
         candidates.insert(candidates.end(), backup.files.begin(), backup.files.end());
         std::error_code ec;
         for (const fs::path& file : candidates)
@@ -277,7 +281,7 @@ RestoreOutcome restoreBackup(const fs::path& programFolder, const BackupListing&
     }
     removeOthers(backup);
     outcome.ok = true;
-    outcome.message = "The backup of show " + showText(backup.showNumber) + " taken " +
+    outcome.message = "The backup of show " + backupShowText(backup.showNumber) + " taken " +
                       backup.taken +
                       " was restored.\r\nThe files as they were before are kept in " +
                       safety.folder.string() + ".";

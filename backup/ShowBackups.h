@@ -15,8 +15,12 @@ inline constexpr const char* kBackupsFolder = "backups";
 inline constexpr const char* kBackupManifest = "backup.txt";
 inline constexpr int kDefaultBackupsKept = 30;
 
+// The show number as the manifest and the list give it: five digits, "00000" for a backup taken
+// with no show open.
+std::string backupShowText(int showNumber);
+
 struct BackupRequest {
-    int showNumber = 0;
+    int showNumber = 0;  // 0: no show open
     std::string reason;  // "Pack/Remove Deletes", "Daily", ...
     // Files and folders to copy, inside the program folder; missing ones are left out.
     std::vector<std::filesystem::path> paths;

@@ -86,6 +86,20 @@ TEST_F(ShowBackupsTest, DamagedAndIncompleteBackupsAreListedButNotRestored)
     EXPECT_EQ(fileText(root / showFile), "entries v2");
 }
 
+TEST_F(ShowBackupsTest, ABackupTakenWithoutAShowOpenIsCompleteAndRestores)
+{
+    // Remove All in the owners window with no show open backs up the owners table alone.
+    ASSERT_TRUE(takeBackup(root, {0, "Remove all of Owners", {owners}}, "2026-12-13 09:30:00").ok);
+    write(owners, "owners v2");
+    const std::vector<BackupListing> listed = listBackups(root);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(listed[0].restorable) << listed[0].problem;
+    EXPECT_EQ(listed[0].showNumber, 0);
+    ASSERT_TRUE(restoreBackup(root, listed[0], "2026-12-13 10:00:00").ok);
+    EXPECT_EQ(fileText(root / owners), "owners v1");
+    EXPECT_EQ(fileText(root / showFolder / "results.dbf"), "results v1");
+}
+
 TEST_F(ShowBackupsTest, AFullDiskStopsTheBackupAndLeavesNoHalfBackup)
 {
     testing::FailingDrive full(root / "backups", 12);

@@ -13,20 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 namespace vardel {
-
-namespace {
-
-std::string showText(int showNumber)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%05d", showNumber);
-    return text;
-}
-
-}  // namespace
 
 TRestoreBackupForm::TRestoreBackupForm(std::filesystem::path programFolder,
                                        std::function<bool()> beforeRestore,
@@ -85,9 +72,9 @@ void TRestoreBackupForm::refresh()
     list_->clear();
     for (const BackupListing& backup : backups_) {
         const std::string state = backup.restorable ? "Complete" : backup.problem;
-        list_->addTopLevelItem(
-            new QTreeWidgetItem({toQString(backup.taken), toQString(showText(backup.showNumber)),
-                                 toQString(backup.reason), toQString(state)}));
+        list_->addTopLevelItem(new QTreeWidgetItem({toQString(backup.taken),
+                                                    toQString(backupShowText(backup.showNumber)),
+                                                    toQString(backup.reason), toQString(state)}));
     }
     if (!backups_.empty())
         list_->setCurrentItem(list_->topLevelItem(0));
@@ -110,7 +97,7 @@ void TRestoreBackupForm::RestoreClick()
         dialogs().messageDialog("", '!', "This backup cannot be restored: " + backup.problem, "");
         return;
     }
-    const std::string question = "Restore the backup of show " + showText(backup.showNumber) +
+    const std::string question = "Restore the backup of show " + backupShowText(backup.showNumber) +
                                  " taken " + backup.taken +
                                  "?;;The open show is closed first, and the files as they are "
                                  "now are backed up before they are replaced.";
