@@ -241,6 +241,8 @@ void TBodyWeightForm::DayChosen(int index)
     grid_->setRowFields(dayField(day_, "bodywt"), dayField(day_, "wpsec"));
     if (grid_->model()->rowCount() > 0)
         grid_->setCurrentIndex(grid_->model()->index(0, 3));
+    // The secretary types the weights straight away.
+    grid_->setFocus();
     refreshPosition();
 }
 

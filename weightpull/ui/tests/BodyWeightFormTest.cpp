@@ -59,8 +59,13 @@ TEST_F(BodyWeightFormTest, DayTabsOfAShowPullingOnDay2OnlyAndTheWindowsLayout)
     ASSERT_EQ(tabs.count(), 2);
     EXPECT_EQ(tabs.tabText(0), QStringLiteral("Day 1 - No Weight Pull Classes"));
     EXPECT_EQ(tabs.tabText(1), QStringLiteral("Day 2 - Sunday  03/08/2026"));
-    // Day 1 is chosen on opening: nobody pulls that day but the day 1 puller.
+    // Day 1 is chosen on opening: nobody pulls that day but the day 1 puller. The typing starts
+    // in the grid's body weight.
     EXPECT_EQ(form->day(), 1);
+    form->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->grid());
+    EXPECT_EQ(form->grid()->currentField(), "d1bodywt");
     EXPECT_EQ(form->grid()->model()->rowCount(), 1);
     tabs.setCurrentIndex(1);
     QApplication::processEvents();
