@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -43,7 +45,7 @@ private:
 
 inline bool isValidDate(int year, int month, int day)
 {
-    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
         return false;
     // Without short-circuits: whether a year is a leap year is as good as random to a branch.
@@ -55,25 +57,43 @@ inline DbfDate DbfDate::fromYmd(int year, int month, int day)
 {
     if (!isValidDate(year, month, day))
         return DbfDate();
-    // The Julian day number (Fliegel and Van Flandern).
-    const int a = (14 - month) / 12;
-    const int y = year + 4800 - a;
-    const int m = month + 12 * a - 3;
-    return DbfDate(day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045);
+    // The Julian day number (Fliegel and Van Flandern), counting years from March so that the
+    // leap day falls last; the days before each month of such a year come from a table, and
+    // every division is of a positive number.
+    static constexpr uint32_t kDaysBefore[] = {306, 337, 0,   31,  61,  92,
+                                               122, 153, 184, 214, 245, 275};
+    const uint32_t y = static_cast<uint32_t>(year) + 4800 - (month <= 2);
+    return DbfDate(static_cast<int32_t>(static_cast<uint32_t>(day) + kDaysBefore[month - 1] +
+                                        365 * y + y / 4 - y / 100 + y / 400 - 32045));
 }
 
 inline DbfDate DbfDate::fromDtos(const char* text)
 {
-    int digits[8];
-    bool digitsOnly = true;
-    for (int i = 0; i < 8; ++i) {
-        digits[i] = text[i] - '0';
-        digitsOnly &= static_cast<unsigned>(digits[i]) <= 9;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The eight characters as one word, text[0] in the lowest byte: one subtraction takes
+        // '0' from each, and a byte that was not a digit has its high bit set in one of the two
+        // terms (a borrow or carry out of such a byte only marks its neighbour, too).
+        uint64_t word;
+        std::memcpy(&word, text, sizeof word);
+        const uint64_t digits = word - 0x3030303030303030;
+        if (((digits | (digits + 0x7676767676767676)) & 0x8080808080808080) != 0)
+            return DbfDate();
+        // Each even byte becomes the two-digit number it starts: 20 25 03 14.
+        const uint64_t pairs = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FF;
+        return fromYmd(static_cast<int>((pairs & 0xFF) * 100 + ((pairs >> 16) & 0xFF)),
+                       static_cast<int>((pairs >> 32) & 0xFF), static_cast<int>(pairs >> 48));
+    } else {
+        int digits[8];
+        bool digitsOnly = true;
+        for (int i = 0; i < 8; ++i) {
+            digits[i] = text[i] - '0';
+            digitsOnly &= static_cast<unsigned>(digits[i]) <= 9;
+        }
+        if (!digitsOnly)
+            return DbfDate();
+        return fromYmd(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3],
+                       digits[4] * 10 + digits[5], digits[6] * 10 + digits[7]);
     }
-    if (!digitsOnly)
-        return DbfDate();
-    return fromYmd(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3],
-                   digits[4] * 10 + digits[5], digits[6] * 10 + digits[7]);
 }
 
 }  // namespace vardel
