@@ -37,6 +37,14 @@ inline uint64_t textBits(const char* at)
 }
 #endif
 
+// The width of a mask of text bytes of up to 63 bits: the length of the text. Never zero where
+// the count of leading zeros is taken, so no branch on whether a field is empty, which a scan
+// cannot predict.
+inline std::size_t textLength(uint64_t text)
+{
+    return static_cast<std::size_t>(63 - std::countl_zero((text << 1) | 1));
+}
+
 // trimmedText of a field wider than 48 bytes.
 std::string_view trimmedTextWide(const char* record, const FieldInfo& field);
 
@@ -54,16 +62,14 @@ inline std::string_view trimmedText(const char* record, const FieldInfo& field)
     if (end >= 16) {
         if (n <= 16) {
             const uint64_t text = textBits(record + end - 16) >> (16 - n);
-            return std::string_view(record + field.offset,
-                                    static_cast<std::size_t>(std::bit_width(text)));
+            return std::string_view(record + field.offset, textLength(text));
         }
         if (n <= 32) {
             const std::size_t low = end >= 32 ? end - 32 : 0;
             const uint64_t text = ((textBits(record + end - 16) << 16) |
                                    (textBits(record + low) << (32 - (end - low)))) >>
                                   (32 - n);
-            return std::string_view(record + field.offset,
-                                    static_cast<std::size_t>(std::bit_width(text)));
+            return std::string_view(record + field.offset, textLength(text));
         }
         if (n <= 48) {
             const std::size_t low = end >= 48 ? end - 48 : 0;
@@ -71,8 +77,7 @@ inline std::string_view trimmedText(const char* record, const FieldInfo& field)
                 ((textBits(record + end - 16) << 32) | (textBits(record + end - 32) << 16) |
                  (textBits(record + low) << (48 - (end - low)))) >>
                 (48 - n);
-            return std::string_view(record + field.offset,
-                                    static_cast<std::size_t>(std::bit_width(text)));
+            return std::string_view(record + field.offset, textLength(text));
         }
         return trimmedTextWide(record, field);
     }
