@@ -266,19 +266,19 @@ const char* DbfFile::memoryBlockRecord(uint32_t n)
         return readAhead_.data() + at;
     if (!memoryBlockReady_) {
         memoryBlock_.resize(readAheadCount_ * length);
-        for (std::size_t record = 0; record < memoryBlock_.size(); record += length) {
+        // The block in one pass, then each record's deletion flag put back as stored.
+        options_.translator->copyToMemory(readAhead_.data(), memoryBlock_.data(),
+                                          memoryBlock_.size());
+        for (std::size_t record = 0; record < memoryBlock_.size(); record += length)
             memoryBlock_[record] = readAhead_[record];
-            options_.translator->copyToMemory(readAhead_.data() + record + 1,
-                                              memoryBlock_.data() + record + 1, length - 1);
-        }
         memoryBlockReady_ = true;
     }
     return memoryBlock_.data() + at;
 }
 
 // Points at record n as stored, in the read-ahead block. A record outside the block refills it
-// from n: with 64 KB of records when n follows the record read before, else with n alone, so
-// the fields of one record cost one read. Null for shared tables: another program may change
+// from n: with a block of records when n follows the record read before, else with n alone,
+// so the fields of one record cost one read. Null for shared tables: another program may change
 // the file under the block, and for a record the file is too short to hold.
 const char* DbfFile::blockRecord(uint32_t n, const char* command)
 {
@@ -288,11 +288,18 @@ const char* DbfFile::blockRecord(uint32_t n, const char* command)
     if (!options_.exclusive)
         return nullptr;
     if (n < readAheadFirst_ || n >= readAheadFirst_ + readAheadCount_) {
+        // A pass that goes on past its block reads one twice as large, up to what the cache
+        // keeps close: a long scan makes few reads, a short one reads little more than it needs.
+        constexpr std::size_t kFirstBlockBytes = 64 * 1024;
+        constexpr std::size_t kLargestBlockBytes = 256 * 1024;
+        const std::size_t previousBytes =
+            n == readAheadFirst_ + readAheadCount_ ? readAheadCount_ * length : 0;
+        const std::size_t blockBytes =
+            std::clamp(previousBytes * 2, kFirstBlockBytes, kLargestBlockBytes);
         dropReadAhead();
-        constexpr std::size_t kBlockBytes = 64 * 1024;
         const uint32_t wanted =
             sequential ? std::min<uint32_t>(
-                             static_cast<uint32_t>(std::max<std::size_t>(1, kBlockBytes / length)),
+                             static_cast<uint32_t>(std::max<std::size_t>(1, blockBytes / length)),
                              count_ - n + 1)
                        : 1;
         readAhead_.resize(wanted * length);
