@@ -50,11 +50,9 @@ TTzDbf::~TTzDbf()
     }
 }
 
-void TTzDbf::requireOpen(const char* command) const
+void TTzDbf::failNotOpen(const char* command) const
 {
-    if (!file_.isOpen())
-        raiseTableError(err::kInvalidOperation,
-                        "Database is not open [" + name_ + "." + command + "]");
+    raiseTableError(err::kInvalidOperation, "Database is not open [" + name_ + "." + command + "]");
 }
 
 void TTzDbf::reopenIfActive(const std::function<void()>& change)
@@ -359,11 +357,6 @@ void TTzDbf::notify(std::vector<std::pair<int, Observer>>& observers)
     auto current = observers;
     for (auto& [id, observer] : current)
         observer();
-}
-
-void TTzDbf::afterMove()
-{
-    notify(scrollObservers_);
 }
 
 void TTzDbf::fieldChanged()

@@ -230,7 +230,13 @@ public:
     MdxIndex* Index() { return index_.isOpen() ? &index_ : nullptr; }
 
 private:
-    void requireOpen(const char* command) const;
+    // Inline, with checkBrowseMode: every move of a scan asks both.
+    void requireOpen(const char* command) const
+    {
+        if (!file_.isOpen())
+            failNotOpen(command);
+    }
+    [[noreturn]] void failNotOpen(const char* command) const;
     const FieldInfo& fieldNamed(const std::string& fieldName) const;
     RecordContext context();
     std::filesystem::path indexPathFor(const std::string& indexFileName) const;
@@ -248,13 +254,23 @@ private:
     void placeCursor();
     void goEmpty();
     void goEof();
-    void afterMove();
+    // Inline: a scan's every step asks, and nothing listens to most of them.
+    void afterMove()
+    {
+        if (controlsDisabled_ == 0 && !scrollObservers_.empty())
+            notify(scrollObservers_);
+    }
     bool positionAt(bool fromEnd);
     std::vector<unsigned char> searchKey(const std::string& text, std::size_t& compareLength,
                                          std::size_t& matchLength);
 
     // Editing (TTzDbfEditing.cpp).
-    void checkBrowseMode();
+    void checkBrowseMode()
+    {
+        if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+            leaveEditing();
+    }
+    void leaveEditing();
     void beginEdit();
     void setState(DataSetState state);
     void writeBuffer(bool append);

@@ -13,10 +13,8 @@ namespace vardel {
 // Leaving edit or insert state by moving: changes made through the data set are posted, as the
 // data set does; a buffer blanked for a new record (ClearRecord) is dropped rather than written
 // over the record the cursor is on.
-void TTzDbf::checkBrowseMode()
+void TTzDbf::leaveEditing()
 {
-    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
-        return;
     if (detachedBuffer_ || !modified_)
         Cancel();
     else
