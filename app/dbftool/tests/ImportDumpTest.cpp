@@ -36,6 +36,48 @@ TEST_F(ImportDumpTest, RoundTripKeepsQuotesCommasAccentsAndDeletions)
     EXPECT_EQ(ok({"dump", "again.dbf"}), kDogsDump);
 }
 
+// The dump copies plain text sixteen bytes at a time: a quoted or accented byte at either side
+// of a sixteen-byte boundary, in the last bytes of a wide field, or alone in a field, is
+// converted and quoted as in a short one; leading blanks stay, trailing ones go.
+TEST_F(ImportDumpTest, WideTextFieldsDumpLikeShortOnesWhereverTheSpecialByteIs)
+{
+    writeFile("notes.txt", "note, C, 40, 0\nwide, C, 33, 0\n");
+    ok({"create", "notes.dbf", "notes.txt"});
+    auto csvCell = [](const std::string& text) {
+        if (text.find_first_of(",\"") == std::string::npos)
+            return text;
+        std::string quoted = "\"";
+        for (char c : text)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return quoted + "\"";
+    };
+    std::string csv = "note,wide\n";
+    std::string expected = "_recno,_deleted,NOTE,WIDE\n";
+    int row = 0;
+    auto add = [&](const std::string& note, const std::string& wide) {
+        csv += csvCell(note) + "," + csvCell(wide) + "\n";
+        auto trimmed = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
+        expected += std::to_string(++row) + ",," + csvCell(trimmed(note)) + "," +
+                    csvCell(trimmed(wide)) + "\n";
+    };
+    for (std::size_t length : {1, 15, 16, 17, 31, 32, 33, 40}) {
+        for (std::size_t at : {std::size_t{0}, std::size_t{15}, std::size_t{16}, length - 1}) {
+            if (at >= length)
+                continue;
+            for (const std::string special : {",", "\"", "\xC3\xA9"}) {
+                std::string note =
+                    std::string(at, 'n') + special + std::string(length - at - 1, 'n');
+                add(note, std::string(std::min<std::size_t>(length, 33), 'w'));
+            }
+        }
+    }
+    add(std::string(16, ' ') + "x", "w" + std::string(20, ' ') + "w");
+    add("x", std::string(17, ' ') + "\xC3\xA9");
+    writeFile("notes.csv", csv);
+    ok({"import", "notes.dbf", "notes.csv"});
+    EXPECT_EQ(ok({"dump", "notes.dbf"}), expected);
+}
+
 TEST_F(ImportDumpTest, RefusedImportAppendsNothing)
 {
     struct Refusal {
