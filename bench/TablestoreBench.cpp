@@ -78,10 +78,11 @@ struct CountingFileSystem : vardel::DiskFileSystem {
     long pageReads = 0;
 };
 
-void readWholeFile(const std::filesystem::path& path)
+// Reads the file from start to end in 1 MB pieces into `block`, which the caller allocates
+// once: the baseline is the reading, not the faults of fresh memory.
+void readWholeFile(const std::filesystem::path& path, std::vector<char>& block)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    std::vector<char> block(1 << 20);
     std::size_t total = 0;
     while (std::size_t n = std::fread(block.data(), 1, block.size(), file))
         total += n;
@@ -138,9 +139,10 @@ void reportBuild(const std::filesystem::path& table_path, const std::filesystem:
     openTable(table, table_path);
     auto keys = allKeys(table);
     std::vector<std::vector<std::string>> copies;
+    std::vector<char> block(1 << 20);
     double baseline = bestOf(
         [&] {
-            readWholeFile(table_path);
+            readWholeFile(table_path, block);
             for (auto& tagKeys : copies)
                 std::sort(tagKeys.begin(), tagKeys.end());
         },
@@ -163,24 +165,32 @@ void reportBuild(const std::filesystem::path& table_path, const std::filesystem:
         peak / 1e6, keyBytes / 1e6, static_cast<double>(peak) / static_cast<double>(keyBytes));
 }
 
-// Returns the time of the scan with every field decoded, the table store's own full read.
-double reportScan(const std::filesystem::path& table_path)
+// Every record in natural order with every field decoded: the table store's own full read.
+std::size_t scanDecoding(vardel::TTzDbf& table)
+{
+    std::size_t sum = 0;
+    for (table.First(); !table.Eof(); table.Skip(1))
+        sum += decodeFields(table.RecordBuffer(), table.Fields());
+    return sum;
+}
+
+// Both sides are short and the file stays in the page cache: each figure is the best of many
+// runs, taken in turns with its baseline, which leaves out the moments another process has the
+// processor.
+constexpr int kScanRepeats = 15;
+
+void reportScan(const std::filesystem::path& table_path)
 {
     vardel::TTzDbf table("Dogs");
     openTable(table, table_path);
+    std::vector<char> block(1 << 20);
     std::size_t sum = 0;
-    // Both sides are short and the file stays in the page cache: the best of many runs, taken
-    // in turns, leaves out the moments another process has the processor.
-    constexpr int kScanRepeats = 15;
     double baseline = 1e9;
     double scan = 1e9;
     double moveOnly = 1e9;
     for (int i = 0; i < kScanRepeats; ++i) {
-        baseline = std::min(baseline, timeOnce([&] { readWholeFile(table_path); }));
-        scan = std::min(scan, timeOnce([&] {
-                            for (table.First(); !table.Eof(); table.Skip(1))
-                                sum += decodeFields(table.RecordBuffer(), table.Fields());
-                        }));
+        baseline = std::min(baseline, timeOnce([&] { readWholeFile(table_path, block); }));
+        scan = std::min(scan, timeOnce([&] { sum += scanDecoding(table); }));
         moveOnly = std::min(moveOnly, timeOnce([&] {
                                 for (table.First(); !table.Eof(); table.Skip(1))
                                     sum += static_cast<unsigned char>(table.RecordBuffer()[1]);
@@ -193,25 +203,38 @@ double reportScan(const std::filesystem::path& table_path)
                 moveOnly / baseline);
     if (sum == 0)
         std::printf("nothing decoded\n");
-    return scan;
 }
 
-// The command-line dump, every field of every record as CSV, against the table store's own scan
-// measured just before. Written to /dev/null: the formatting counts, not the disk.
-void reportDump(const std::filesystem::path& table_path, double scan)
+// The command-line dump, every field of every record as CSV, against the table store's own scan,
+// in turns with it. Written to /dev/null: the formatting counts, not the disk.
+void reportDump(const std::filesystem::path& table_path)
 {
     std::ofstream sink("/dev/null");
     std::ostringstream err;
     int status = 0;
-    double dump = bestOf([&] {
-        status = vardel::dbftool::run({"dump", table_path.string()}, sink, err);
-        sink.flush();
-    });
+    std::size_t sum = 0;
+    double scan = 1e9;
+    double dump = 1e9;
+    for (int i = 0; i < kScanRepeats; ++i) {
+        // Opened and closed each time, as the dump opens the file: the two cannot hold it at
+        // once.
+        scan = std::min(scan, timeOnce([&] {
+                            vardel::TTzDbf table("Dogs");
+                            openTable(table, table_path);
+                            sum += scanDecoding(table);
+                        }));
+        dump = std::min(dump, timeOnce([&] {
+                            status = vardel::dbftool::run({"dump", table_path.string()}, sink, err);
+                            sink.flush();
+                        }));
+    }
     if (status != 0)
         std::printf("dump failed: %s\n", err.str().c_str());
     std::printf("vardel-dbf dump:        %8.1f ms   baseline (scan + decode fields) %7.1f ms   "
                 "ratio %.2f (target <= 3)\n",
                 dump * 1e3, scan * 1e3, dump / scan);
+    if (sum == 0)
+        std::printf("nothing decoded\n");
 }
 
 void reportWalkAndFind(const std::filesystem::path& table_path, const std::filesystem::path& index)
@@ -315,8 +338,8 @@ int main(int argc, char** argv)
             return 0;
         }
         reportBuild(table, index);
-        double scan = reportScan(table);
-        reportDump(table, scan);
+        reportScan(table);
+        reportDump(table);
         reportWalkAndFind(table, index);
         reportAppend(folder);
     } catch (const vardel::ETableError& e) {
