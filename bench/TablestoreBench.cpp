@@ -177,7 +177,7 @@ std::size_t scanDecoding(vardel::TTzDbf& table)
 // Both sides are short and the file stays in the page cache: each figure is the best of many
 // runs, taken in turns with its baseline, which leaves out the moments another process has the
 // processor.
-constexpr int kScanRepeats = 15;
+constexpr int kScanRepeats = 45;
 
 void reportScan(const std::filesystem::path& table_path)
 {
