@@ -24,7 +24,6 @@
 #include "WorkTableBuilds.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -164,15 +163,11 @@ void TBodyWeightForm::buildMenus(QWidget& menuHolder)
     QMenu* file = menus->addMenu(QStringLiteral("&File"));
     connect(menuItem(*file, "Exit", "Exit1"), &QAction::triggered, this, &QDialog::reject);
 
-    QMenu* index = menus->addMenu(QStringLiteral("&Index"));
-    auto* group = new QActionGroup(this);
-    for (int i = 0; i < 5; ++i) {
-        QAction* item = menuItem(*index, kOrders[i].caption, kOrders[i].objectName);
-        item->setCheckable(true);
-        group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, i] { OrderClick(i); });
-        orderActions_.push_back(item);
-    }
+    std::vector<NamedChoice> orders;
+    for (const EntryOrder& order : kOrders)
+        orders.push_back({order.caption, order.objectName});
+    orderActions_ = choiceItems(*menus->addMenu(QStringLiteral("&Index")), orders,
+                                [this](int order) { OrderClick(order); });
 
     QMenu* reports = menus->addMenu(QStringLiteral("&Reports"));
     connect(menuItem(*reports, "List of Entries by Owner ", "ListByOwner1"), &QAction::triggered,

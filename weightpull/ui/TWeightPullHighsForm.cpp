@@ -6,6 +6,7 @@
 #include "DataSource.h"
 #include "DbGrid.h"
 #include "DbNavigator.h"
+#include "NamedControls.h"
 #include "ProgramSettings.h"
 #include "RecordSearch.h"
 #include "TableModel.h"
@@ -15,7 +16,6 @@
 #include "WindowPlaceKeeper.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,17 +71,9 @@ void TWeightPullHighsForm::buildControls()
     auto* layout = new QVBoxLayout(this);
     auto* menus = new QMenuBar(this);
     layout->setMenuBar(menus);
-    QMenu* index = menus->addMenu(QStringLiteral("&Index"));
-    auto* group = new QActionGroup(this);
-    for (int i = 0; i < 2; ++i) {
-        QAction* item = index->addAction(QString::fromLatin1(kOrderTabs[i]));
-        item->setObjectName(i == 0 ? QStringLiteral("MostPulled1")
-                                   : QStringLiteral("PerBodyWeight1"));
-        item->setCheckable(true);
-        group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, i] { OrderChosen(i); });
-        orderActions_.push_back(item);
-    }
+    orderActions_ = choiceItems(*menus->addMenu(QStringLiteral("&Index")),
+                                {{kOrderTabs[0], "MostPulled1"}, {kOrderTabs[1], "PerBodyWeight1"}},
+                                [this](int order) { OrderChosen(order); });
 
     dayTabs_ = addDayTabs(*layout, this);
     connect(dayTabs_, &QTabBar::currentChanged, this, &TWeightPullHighsForm::DayChosen);

@@ -24,7 +24,6 @@
 #include "WindowPlaceKeeper.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -211,16 +210,12 @@ void TWeightPullResultsForm::buildMenus()
     QMenu* file = menus->addMenu(QStringLiteral("&File"));
     connect(menuItem(*file, "Exit", "Exit1"), &QAction::triggered, this, &QDialog::reject);
 
-    QMenu* index = menus->addMenu(QStringLiteral("&Index"));
-    auto* group = new QActionGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        QAction* item = menuItem(*index, kOrders[i].caption, kOrders[i].objectName);
-        item->setCheckable(true);
-        group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, i] { OrderClick(i); });
-        orderActions_.push_back(item);
-        classActions_.push_back(item);
-    }
+    std::vector<NamedChoice> orders;
+    for (const ResultsOrder& order : kOrders)
+        orders.push_back({order.caption, order.objectName});
+    orderActions_ = choiceItems(*menus->addMenu(QStringLiteral("&Index")), orders,
+                                [this](int order) { OrderClick(order); });
+    classActions_ = orderActions_;
 
     tasksMenu_ = menus->addMenu(QStringLiteral("&Tasks"));
     QAction* calculate =
