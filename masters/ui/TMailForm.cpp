@@ -4,11 +4,11 @@
 #include "DataSource.h"
 #include "DbGrid.h"
 #include "DbLineEdit.h"
+#include "NamedControls.h"
 #include "ProgramSettings.h"
 #include "Tdmod.h"
 #include "WindowPlacement.h"
 
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -272,14 +272,10 @@ void TMailForm::buildMenus()
     bar->insertMenu(first, file);
 
     QMenu* filters = bar->addMenu(QStringLiteral("Filters"));
-    auto* filterGroup = new QActionGroup(this);
-    for (std::size_t i = 0; i < kMailCategories.size(); ++i) {
-        QAction* item = filters->addAction(QString::fromLatin1(kMailCategories[i].item));
-        item->setCheckable(true);
-        filterGroup->addAction(item);
-        connect(item, &QAction::triggered, this, [this, i] { FilterClick(static_cast<int>(i)); });
-        filters_.push_back(item);
-    }
+    std::vector<NamedChoice> categories;
+    for (const MailCategory& category : kMailCategories)
+        categories.push_back({QString::fromLatin1(category.item)});
+    filters_ = choiceItems(*filters, categories, [this](int filter) { FilterClick(filter); });
     QMenu* view = bar->addMenu(QStringLiteral("View"));
     HideDeletes =
         view->addAction(QStringLiteral("Hide Deleted Recs"), this, &TMailForm::HideDeletesClick);

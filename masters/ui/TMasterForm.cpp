@@ -5,6 +5,7 @@
 #include "DbNavigator.h"
 #include "DeletedDisplay.h"
 #include "Dialogs.h"
+#include "NamedControls.h"
 #include "NumberText.h"
 #include "ProgramSettings.h"
 #include "TableError.h"
@@ -14,7 +15,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -78,17 +78,10 @@ void TMasterForm::buildMenus()
     }
     QMenu* index = menuBar_->addMenu(QStringLiteral("Index"));
     index->setObjectName(QStringLiteral("IndexMenu"));
-    orderGroup_ = new QActionGroup(this);
-    orderGroup_->setExclusive(true);
-    for (std::size_t i = 0; i < setup_.orders.size(); ++i) {
-        const MasterOrder& order = setup_.orders[i];
-        QAction* item = index->addAction(toQString(order.item));
-        item->setCheckable(true);
-        item->setStatusTip(toQString(order.hint));
-        orderGroup_->addAction(item);
-        connect(item, &QAction::triggered, this, [this, i] { selectOrder(static_cast<int>(i)); });
-        orderActions_.push_back(item);
-    }
+    std::vector<NamedChoice> orders;
+    for (const MasterOrder& order : setup_.orders)
+        orders.push_back({toQString(order.item), nullptr, toQString(order.hint)});
+    orderActions_ = choiceItems(*index, orders, [this](int order) { selectOrder(order); });
     buildTasksMenu();
 }
 

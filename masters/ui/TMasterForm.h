@@ -11,7 +11,6 @@
 #include <vector>
 
 class QAction;
-class QActionGroup;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -232,7 +231,6 @@ private:
     QLabel* orderPanel_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* tasksMenu_ = nullptr;
-    QActionGroup* orderGroup_ = nullptr;
     std::vector<QAction*> orderActions_;
     QWidget* editorPanel_ = nullptr;
     QVBoxLayout* body_ = nullptr;

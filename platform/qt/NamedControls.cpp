@@ -27,9 +27,9 @@ std::vector<QAction*> choiceItems(QMenu& menu, const std::vector<NamedChoice>& c
     auto* group = new QActionGroup(&menu);
     std::vector<QAction*> items;
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        QAction* item =
-            menuItem(menu, QString::fromLatin1(choices[i].caption), choices[i].objectName);
+        QAction* item = menuItem(menu, choices[i].caption, choices[i].objectName);
         item->setCheckable(true);
+        item->setStatusTip(choices[i].statusTip);
         group->addAction(item);
         QObject::connect(item, &QAction::triggered, &menu,
                          [chosen, i] { chosen(static_cast<int>(i)); });

@@ -8,6 +8,7 @@
 #include "DbNavigator.h"
 #include "Dialogs.h"
 #include "HighInTrialReport.h"
+#include "NamedControls.h"
 #include "ProgramSettings.h"
 #include "RecordSearch.h"
 #include "ReportChoices.h"
@@ -18,7 +19,6 @@
 #include "WindowPlaceKeeper.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -130,15 +130,11 @@ void THighInTrialForm::buildMenus()
     file->addAction(QStringLiteral("Exit"), this, &THighInTrialForm::CloseButtonClick)
         ->setObjectName(QStringLiteral("Exit1"));
 
-    QMenu* index = menuBar_->addMenu(QStringLiteral("Index"));
-    auto* group = new QActionGroup(this);
-    for (std::size_t i = 0; i < orders_.size(); ++i) {
-        QAction* item = index->addAction(toQString(orders_[i].item));
-        item->setCheckable(true);
-        group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, i] { selectOrder(static_cast<int>(i)); });
-        orderActions_.push_back(item);
-    }
+    std::vector<NamedChoice> orders;
+    for (const HitOrder& order : orders_)
+        orders.push_back({toQString(order.item)});
+    orderActions_ = choiceItems(*menuBar_->addMenu(QStringLiteral("Index")), orders,
+                                [this](int order) { selectOrder(order); });
 
     QMenu* reports = menuBar_->addMenu(QStringLiteral("Reports"));
     ReportbyCurrentIndex1 = reports->addAction(QStringLiteral("Report by Current Index"), this,

@@ -21,7 +21,6 @@
 #include "WindowPlaceKeeper.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,11 +36,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace vardel {
-
-namespace {
-
-}  // namespace
 
 TScoresForm::TScoresForm(Tdmod& dmod, ScoreWindowSetup setup, QWidget* parent)
     : QDialog(parent), dmod_(dmod), setup_(std::move(setup)), show_(dmod.currentShowNumber)
@@ -163,22 +160,17 @@ void TScoresForm::buildMenus(QBoxLayout& layout, QBoxLayout& buttons)
     QMenu* file = menus->addMenu(QStringLiteral("&File"));
     connect(menuItem(*file, "Exit", "Exit1"), &QAction::triggered, this, &QDialog::reject);
 
-    QMenu* index = menus->addMenu(QStringLiteral("&Index"));
-    auto* orders = new QActionGroup(this);
-    const std::pair<std::string, const char*> orderItems[] = {
-        {setup_.armbandOrderCaption, "ArmbandOrder"},
-        {"Placings (High Score-Low Time)", "PlacingsOrder"},
-        {setup_.registrationOrderCaption, "RegistrationOrder"}};
-    void (TScoresForm::*orderHandlers[])() = {&TScoresForm::ArmbandOrderClick,
-                                              &TScoresForm::PlacingsOrderClick,
-                                              &TScoresForm::RegistrationOrderClick};
-    for (int i = 0; i < 3; ++i) {
-        QAction* item = menuItem(*index, toQString(orderItems[i].first), orderItems[i].second);
-        item->setCheckable(true);
-        orders->addAction(item);
-        connect(item, &QAction::triggered, this, orderHandlers[i]);
-        classActions_.push_back(item);
-    }
+    const std::array<void (TScoresForm::*)(), 3> orderHandlers = {
+        &TScoresForm::ArmbandOrderClick, &TScoresForm::PlacingsOrderClick,
+        &TScoresForm::RegistrationOrderClick};
+    classActions_ =
+        choiceItems(*menus->addMenu(QStringLiteral("&Index")),
+                    {{toQString(setup_.armbandOrderCaption), "ArmbandOrder"},
+                     {QStringLiteral("Placings (High Score-Low Time)"), "PlacingsOrder"},
+                     {toQString(setup_.registrationOrderCaption), "RegistrationOrder"}},
+                    [this, orderHandlers](int order) {
+                        (this->*orderHandlers[static_cast<std::size_t>(order)])();
+                    });
 
     // Family obedience has no High In Trial and so no View menu.
     QMenu* view = nullptr;

@@ -23,7 +23,6 @@
 #include "WindowPlaceKeeper.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -22,7 +22,6 @@
 #include "WindowPlaceKeeper.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -33,6 +33,9 @@ TEST_F(MasterFormTest, SaveAndCancelOnlyWhileEditing)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Owner's Data Base"));
     EXPECT_EQ(form.statusText(2), QStringLiteral("Current Index = Last Name"));
     EXPECT_TRUE(form.orderAction(0)->isChecked());
+    EXPECT_EQ(form.orderAction(1)->text(), QStringLiteral("Zip Code"));
+    EXPECT_EQ(form.orderAction(1)->statusTip(), QStringLiteral("Sort by Zip Code, Last Name"));
+    EXPECT_TRUE(form.orderAction(2)->statusTip().isEmpty());
     expectBrowsing(form, true);
     form.EditButtonClick();
     expectBrowsing(form, false);
