@@ -1,9 +1,11 @@
 #include "Tpopcalform.h"
 
+#include "Clock.h"
 #include "ProgramSettings.h"
 #include "WindowPlaceKeeper.h"
 
 #include <QCalendarWidget>
+#include <QDate>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -48,7 +50,8 @@ bool Tpopcalform::event(QEvent* event)
 
 void Tpopcalform::FormActivate()
 {
-    const QDate today = today_();
+    const DbfDate now = Clock::today();
+    const QDate today(now.year(), now.month(), now.day());
     MonthCalendar1->setSelectedDate(today);
     MonthCalendar1->setCurrentPage(today.year(), today.month());
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QDate>
 #include <QDialog>
 
 #include <filesystem>
-#include <functional>
 
 class QCalendarWidget;
 class QPushButton;
@@ -22,9 +20,6 @@ public:
     explicit Tpopcalform(std::filesystem::path programFolder, QWidget* parent = nullptr);
     ~Tpopcalform() override;
 
-    // The clock the calendar asks for today's date (tests set their own).
-    void setToday(std::function<QDate()> today) { today_ = std::move(today); }
-
     QCalendarWidget* calendar() const { return MonthCalendar1; }
     QPushButton* closeButton() const { return Button1; }
 
@@ -37,7 +32,6 @@ private:
     QCalendarWidget* MonthCalendar1 = nullptr;
     QPushButton* Button1 = nullptr;
     WindowPlaceKeeper* place_ = nullptr;
-    std::function<QDate()> today_ = [] { return QDate::currentDate(); };
 };
 
 }  // namespace vardel

@@ -1,4 +1,5 @@
 #include "Tpopcalform.h"
+#include "Clock.h"
 #include "ToolsFixture.h"
 
 #include <QCalendarWidget>
@@ -14,19 +15,19 @@ using TpopcalformTest = ToolsFolderTest;
 TEST_F(TpopcalformTest, EveryActivationTurnsTheCalendarToToday)
 {
     Tpopcalform form(root);
-    QDate today(2024, 3, 15);
-    form.setToday([&today] { return today; });
+    Clock::setToday(DbfDate::fromYmd(2024, 3, 15));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Calendar"));
     EXPECT_EQ(form.closeButton()->text(), QStringLiteral("Close"));
 
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&form, &activate);
-    EXPECT_EQ(form.calendar()->selectedDate(), today);
+    EXPECT_EQ(form.calendar()->selectedDate(), QDate(2024, 3, 15));
 
     form.calendar()->setSelectedDate(QDate(2023, 7, 1));
     form.calendar()->setCurrentPage(2023, 7);
-    today = QDate(2024, 3, 16);
+    Clock::setToday(DbfDate::fromYmd(2024, 3, 16));
     QCoreApplication::sendEvent(&form, &activate);
+    Clock::setToday(DbfDate());
     EXPECT_EQ(form.calendar()->selectedDate(), QDate(2024, 3, 16));
     EXPECT_EQ(form.calendar()->monthShown(), 3);
     EXPECT_EQ(form.calendar()->yearShown(), 2024);
