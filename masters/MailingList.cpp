@@ -1,6 +1,7 @@
 #include "MailingList.h"
 
 #include "ControlsSuspended.h"
+#include "FieldScan.h"
 #include "NumberRules.h"
 #include "ShowFileNames.h"
 #include "TTzDbf.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr std::size_t kLastWidth = 20;   // `last` in the mailing list and the show table
 constexpr std::size_t kFirstWidth = 30;  // `first`
-constexpr int kStoredField = 11;         // `stored` of the mailing list
 
 // The class flag fields of each sport, by field number in the show table; family obedience
 // and weight pull do not count.
@@ -125,11 +125,11 @@ std::string MailView::setHideStored(bool on)
 MailCounts countMail(TTzDbf& mail)
 {
     MailCounts counts;
-    const uint32_t records = mail.RecordCount();
-    for (uint32_t recNo = 1; recNo <= records; ++recNo) {
-        if (mail.Peek(0, recNo) == "*")
+    const FieldScan stored(mail, "stored");
+    for (uint32_t recNo = 1; recNo <= stored.recordCount(); ++recNo) {
+        if (stored.deleted(recNo))
             ++counts.deleted;
-        if (mail.Peek(kStoredField, recNo) == "T")
+        if (stored.flag(recNo))
             ++counts.stored;
     }
     return counts;
