@@ -69,31 +69,19 @@ inline DbfDate DbfDate::fromYmd(int year, int month, int day)
 
 inline DbfDate DbfDate::fromDtos(const char* text)
 {
-    if constexpr (std::endian::native == std::endian::little) {
-        // The eight characters as one word, text[0] in the lowest byte: one subtraction takes
-        // '0' from each, and a byte that was not a digit has its high bit set in one of the two
-        // terms (a borrow or carry out of such a byte only marks its neighbour, too).
-        uint64_t word;
-        std::memcpy(&word, text, sizeof word);
-        const uint64_t digits = word - 0x3030303030303030;
-        if (((digits | (digits + 0x7676767676767676)) & 0x8080808080808080) != 0)
-            return DbfDate();
-        // Each even byte becomes the two-digit number it starts: 20 25 03 14.
-        const uint64_t pairs = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FF;
-        return fromYmd(static_cast<int>((pairs & 0xFF) * 100 + ((pairs >> 16) & 0xFF)),
-                       static_cast<int>((pairs >> 32) & 0xFF), static_cast<int>(pairs >> 48));
-    } else {
-        int digits[8];
-        bool digitsOnly = true;
-        for (int i = 0; i < 8; ++i) {
-            digits[i] = text[i] - '0';
-            digitsOnly &= static_cast<unsigned>(digits[i]) <= 9;
-        }
-        if (!digitsOnly)
-            return DbfDate();
-        return fromYmd(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3],
-                       digits[4] * 10 + digits[5], digits[6] * 10 + digits[7]);
-    }
+    static_assert(std::endian::native == std::endian::little);
+    // The eight characters as one word, text[0] in the lowest byte: one subtraction takes '0'
+    // from each, and a byte that was not a digit has its high bit set in one of the two terms
+    // (a borrow or carry out of such a byte only marks its neighbour, too).
+    uint64_t word;
+    std::memcpy(&word, text, sizeof word);
+    const uint64_t digits = word - 0x3030303030303030;
+    if (((digits | (digits + 0x7676767676767676)) & 0x8080808080808080) != 0)
+        return DbfDate();
+    // Each even byte becomes the two-digit number it starts: 20 25 03 14.
+    const uint64_t pairs = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FF;
+    return fromYmd(static_cast<int>((pairs & 0xFF) * 100 + ((pairs >> 16) & 0xFF)),
+                   static_cast<int>((pairs >> 32) & 0xFF), static_cast<int>(pairs >> 48));
 }
 
 }  // namespace vardel
