@@ -1,6 +1,7 @@
 #include "DbDateEdit.h"
 
 #include "AnsiText.h"
+#include "QtDate.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -48,7 +49,7 @@ void DbDateEdit::showCalendar()
         return;
     const DbfDate shown = date();
     if (!shown.isEmpty())
-        calendar_->setSelectedDate(QDate(shown.year(), shown.month(), shown.day()));
+        calendar_->setSelectedDate(toQDate(shown));
     calendar_->move(mapToGlobal(QPoint(0, height())));
     calendar_->show();
     calendar_->setFocus();
@@ -57,7 +58,7 @@ void DbDateEdit::showCalendar()
 void DbDateEdit::pickDate(const QDate& picked)
 {
     calendar_->hide();
-    const DbfDate value = DbfDate::fromYmd(picked.year(), picked.month(), picked.day());
+    const DbfDate value = fromQDate(picked);
     if (value.isEmpty() || isReadOnly())
         return;
     setText(toQString(value.toText()));

@@ -2,10 +2,10 @@
 
 #include "Clock.h"
 #include "ProgramSettings.h"
+#include "QtDate.h"
 #include "WindowPlaceKeeper.h"
 
 #include <QCalendarWidget>
-#include <QDate>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -50,8 +50,7 @@ bool Tpopcalform::event(QEvent* event)
 
 void Tpopcalform::FormActivate()
 {
-    const DbfDate now = Clock::today();
-    const QDate today(now.year(), now.month(), now.day());
+    const QDate today = toQDate(Clock::today());
     MonthCalendar1->setSelectedDate(today);
     MonthCalendar1->setCurrentPage(today.year(), today.month());
 }

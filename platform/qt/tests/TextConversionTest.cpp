@@ -2,6 +2,7 @@
 #include "CaseName.h"
 #include "EditMask.h"
 #include "FileFilter.h"
+#include "QtDate.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,14 @@ TEST(AnsiText, CarriesWindows1252BothWaysAndMarksWhatItCannotHold)
     EXPECT_EQ(toQString(ansi), QString::fromUtf8("Café € 5"));
     EXPECT_EQ(fromQString(toQString(ansi)), ansi);
     EXPECT_EQ(fromQString(QString::fromUtf8("Ω x")), "? x");
+}
+
+TEST(QtDate, CarriesDatesBothWaysAndEmptyAsInvalid)
+{
+    EXPECT_EQ(toQDate(DbfDate::fromYmd(2024, 2, 29)), QDate(2024, 2, 29));
+    EXPECT_EQ(fromQDate(QDate(1999, 12, 31)), DbfDate::fromYmd(1999, 12, 31));
+    EXPECT_FALSE(toQDate(DbfDate()).isValid());
+    EXPECT_TRUE(fromQDate(QDate()).isEmpty());
 }
 
 TEST(FileFilter, PipePairsBecomeQtFilters)

@@ -10,7 +10,15 @@
 namespace vardel {
 namespace {
 
-using TpopcalformTest = ToolsFolderTest;
+// Today is fixed by each test and freed afterwards, whatever its checks found.
+class TpopcalformTest : public ToolsFolderTest {
+protected:
+    void TearDown() override
+    {
+        Clock::setToday(DbfDate());
+        ToolsFolderTest::TearDown();
+    }
+};
 
 TEST_F(TpopcalformTest, EveryActivationTurnsTheCalendarToToday)
 {
@@ -27,7 +35,6 @@ TEST_F(TpopcalformTest, EveryActivationTurnsTheCalendarToToday)
     form.calendar()->setCurrentPage(2023, 7);
     Clock::setToday(DbfDate::fromYmd(2024, 3, 16));
     QCoreApplication::sendEvent(&form, &activate);
-    Clock::setToday(DbfDate());
     EXPECT_EQ(form.calendar()->selectedDate(), QDate(2024, 3, 16));
     EXPECT_EQ(form.calendar()->monthShown(), 3);
     EXPECT_EQ(form.calendar()->yearShown(), 2024);
